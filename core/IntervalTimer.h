@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+// A timer driven by its interval alone: 0 stops it, any other value starts it.
+// interval() gives back what was asked for; the ticks never come faster than every kMinimumTick ms,
+// so a 1 ms request runs at 15 ms and an animation built on it stays visible.
+class IntervalTimer : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMinimumTick = 15;
+
+    explicit IntervalTimer(QObject *parent = nullptr);
+
+    void setInterval(int ms);
+    int interval() const { return m_interval; }
+    int effectiveInterval() const { return m_timer.isActive() ? m_timer.interval() : 0; }
+
+signals:
+    void timeout();
+
+private:
+    QTimer m_timer;
+    int m_interval = 0;
+};

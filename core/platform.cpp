@@ -1,0 +1,6 @@
+#include "platform.h"
+
+QString toLowerCase(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_C).toLower();
+}

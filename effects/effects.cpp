@@ -1,0 +1,115 @@
+#include "effects.h"
+
+#include "IntervalTimer.h"
+#include "Module1.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+namespace {
+
+QPalette::ColorRole textRole(const QWidget *widget)
+{
+    return qobject_cast<const QPlainTextEdit *>(widget) ? QPalette::Text : QPalette::WindowText;
+}
+
+qint16 lowered(qint16 component, int by)
+{
+    return static_cast<qint16>(std::max(component - by, 0));
+}
+
+void finishDisplacedOwner(const IntervalTimer *claimant)
+{
+    SharedState &m = Module1;
+    if (!m.AnimTimer || m.AnimTimer == claimant || m.AnimTimer->interval() == 0)
+        return;
+    if (m.AnimForm) {
+        m.AnimForm->setWindowTitle(m.AnimTitle);
+        if (m.FadeBox && m.FadeBox->window() == m.AnimForm)
+            setTextColour(m.FadeBox, kFadeEnd);
+    }
+    m.AnimTimer->setInterval(0);
+}
+
+} // namespace
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    const QPalette::ColorRole role = textRole(widget);
+    if (palette.color(role) == colour)
+        return;
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+QColor textColour(const QWidget *widget)
+{
+    return widget->palette().color(textRole(widget));
+}
+
+void claimScroll(IntervalTimer *timer, QWidget *form)
+{
+    finishDisplacedOwner(timer);
+    SharedState &m = Module1;
+    m.AnimStep = 0;
+    m.AnimTimer = timer;
+    m.AnimForm = form;
+    m.AnimCaption = QString(kScrollWidth, u' ');
+}
+
+void claimFade(QPlainTextEdit *box)
+{
+    SharedState &m = Module1;
+    m.FadeBox = box;
+    m.FadeRed = m.FadeGreen = m.FadeBlue = 255;
+}
+
+void ScrollTitleStep()
+{
+    SharedState &m = Module1;
+    m.AnimStep = static_cast<qint16>(std::min(m.AnimStep + kScrollStep, kScrollWidth + kScrollStep));
+    if (m.AnimStep <= kScrollWidth) {
+        m.AnimCaption = QString(kScrollWidth - m.AnimStep, u' ') + m.AnimTitle.left(m.AnimStep);
+        if (m.AnimForm)
+            m.AnimForm->setWindowTitle(m.AnimCaption);
+    } else if (m.AnimTimer) {
+        m.AnimTimer->setInterval(0);
+    }
+}
+
+void FadeTextStep()
+{
+    SharedState &m = Module1;
+    if (m.FadeBox)
+        setTextColour(m.FadeBox, QColor(m.FadeRed, m.FadeGreen, m.FadeBlue));
+    m.FadeRed = lowered(m.FadeRed, 10);
+    m.FadeGreen = lowered(m.FadeGreen, 10);
+    m.FadeBlue = lowered(m.FadeBlue, 5);
+}
+
+void PulseLabelStep()
+{
+    QCoreApplication::processEvents();
+    SharedState &m = Module1;
+    const QColor colour(255, std::clamp<int>(m.FadeGreen, 0, 255), std::clamp<int>(m.FadeBlue, 0, 255));
+    if (m.PulsePhase == 0) {
+        if (m.PulseLabel)
+            setTextColour(m.PulseLabel, colour);
+        m.FadeBlue = lowered(m.FadeBlue, 5);
+        if (m.FadeBlue == 0)
+            m.PulsePhase = 1;
+    } else if (m.PulsePhase == 1) {
+        if (m.PulseLabel)
+            setTextColour(m.PulseLabel, colour);
+        m.FadeGreen = lowered(m.FadeGreen, 5);
+        if (m.FadeGreen == 0) {
+            m.PulsePhase = 0;
+            m.FadeBlue = 255;
+            m.FadeGreen = 255;
+        }
+    }
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+// Helpers for driving the real windows headless.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace support {
+
+// Types text character by character (QTest::keyClicks cannot send Cyrillic).
+inline void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Runs handler on the next modal window that is not `current`, once it shows. Schedule it before the
+// click that opens the window: the click blocks inside that window's event loop.
+inline void whenModal(std::function<void(QWidget *)> handler, QWidget *current = nullptr)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QPointer<QWidget> previous = current ? current : QApplication::activeModalWidget();
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, previous, handler, tries] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != previous.data() && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            handler(modal);
+        } else if (++*tries > 1000) {
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start();
+}
+
+struct Message
+{
+    QString title;
+    QString text;
+    bool seen = false;
+};
+
+// Reads the next message box and presses its OK button.
+inline std::shared_ptr<Message> answerMessage()
+{
+    auto message = std::make_shared<Message>();
+    whenModal([message](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        message->title = box->windowTitle();
+        message->text = box->text();
+        message->seen = box->icon() == QMessageBox::NoIcon && box->buttons().size() == 1;
+        box->button(QMessageBox::Ok)->click();
+    });
+    return message;
+}
+
+// Closes every modal window, innermost first, so that a failing test never hangs the suite.
+inline void closeAllModals()
+{
+    for (int i = 0; i < 10; ++i) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        modal->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+class Watchdog
+{
+public:
+    explicit Watchdog(int ms = 10000)
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            qWarning("watchdog: closing modal windows left open");
+            closeAllModals();
+        });
+        m_timer.start(ms);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+template <typename T> T *child(const QObject *parent, const char *name)
+{
+    return parent->findChild<T *>(QLatin1String(name));
+}
+
+} // namespace support

@@ -1,0 +1,420 @@
+// The main window: layout, start-up, the option buttons, the name filter and the date lists.
+
+#include "IntervalTimer.h"
+#include "Module1.h"
+#include "frmMain.h"
+#include "look.h"
+#include "platform.h"
+#include "support.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+using support::child;
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installRussianTranslations(QCoreApplication::instance()); }
+    void init();
+    void cleanup();
+
+    void startState();
+    void layout_data();
+    void layout();
+    void coloursAndFonts();
+    void centredOnScreen();
+    void dateListsContents();
+    void optionSwitching();
+    void optionRestartsOnlyStoppedPulse();
+    void keyFilter_data();
+    void keyFilter();
+    void keysThatAreNotCharacters();
+    void pastedTextIsNotFiltered();
+    void inputMethodTextIsFiltered();
+    void pickingDateItems();
+    void typingIntoDateListsChangesNothing();
+    void russianStandardTexts();
+    void referencesToClosedControlsReadEmpty();
+
+private:
+    template <typename T> T *get(const char *name) { return child<T>(m_window.get(), name); }
+    void pick(QComboBox *list, const QString &text);
+
+    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<support::Watchdog> m_watchdog;
+};
+
+void MainWindowTest::init()
+{
+    Module1 = SharedState();
+    m_watchdog = std::make_unique<support::Watchdog>();
+    m_window = std::make_unique<frmMain>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->activateWindow();
+}
+
+void MainWindowTest::cleanup()
+{
+    support::closeAllModals();
+    m_window.reset();
+    m_watchdog.reset();
+}
+
+void MainWindowTest::pick(QComboBox *list, const QString &text)
+{
+    const int index = list->findText(text);
+    QVERIFY(index >= 0);
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    view->setCurrentIndex(list->model()->index(index, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!view->isVisible());
+}
+
+void MainWindowTest::startState()
+{
+    QCOMPARE(m_window->objectName(), QStringLiteral("frmMain"));
+    QTRY_COMPARE(get<IntervalTimer>("Timer1")->interval(), 0); // the scroll has ended
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Вестарь"));
+    QCOMPARE(get<IntervalTimer>("Timer2")->interval(), 10);
+    QCOMPARE(m_window->centralWidget()->size(), QSize(384, 205));
+    QCOMPARE(m_window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
+             Qt::WindowFlags());
+    QVERIFY(!m_window->windowIcon().isNull());
+
+    for (const char *shown : {"fraMain", "Option1_0", "Option1_1", "Option1_2", "Option1_3", "cmdGo", "lblFR"})
+        QVERIFY2(get<QWidget>(shown)->isVisible(), shown);
+    for (const char *hidden : {"txtName", "cmbDay", "cmbMon", "cmbYear", "lblBirthDay", "lblName"})
+        QVERIFY2(!get<QWidget>(hidden)->isVisible(), hidden);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!get<QRadioButton>(qPrintable(QStringLiteral("Option1_%1").arg(i)))->isChecked());
+    QCOMPARE(QApplication::focusWidget(), get<QWidget>("cmdGo"));
+
+    const std::vector<std::pair<const char *, QString>> captions = {
+        {"Option1_0", "Число Судьбы"},
+        {"Option1_1", "Число Желаний Сердца"},
+        {"Option1_2", "Число Индивидуальности"},
+        {"Option1_3", "Число Выражения"},
+        {"cmdGo", "Вычислить!"},
+    };
+    for (const auto &[name, caption] : captions)
+        QCOMPARE(get<QAbstractButton>(name)->text(), caption);
+    QCOMPARE(get<QLabel>("lblFR")->text(), QStringLiteral("Что бы Вы хотели узнать?"));
+    QCOMPARE(get<QLabel>("lblBirthDay")->text(), QStringLiteral("Выберите свой день рождения:"));
+    QCOMPARE(get<QLabel>("lblName")->text(),
+             QStringLiteral("Введите, пожалуйста, Ваше имя и фамилию (только русские буквы!):"));
+    QCOMPARE(get<QLineEdit>("txtName")->text(), QString());
+    QCOMPARE(get<QLineEdit>("txtName")->maxLength(), 32767); // no limit of ours
+    auto *help = get<QMenu>("mnuHelp");
+    QVERIFY(help);
+    QCOMPARE(help->title(), QStringLiteral("Помощь"));
+    QVERIFY(m_window->menuBar()->actions().contains(help->menuAction()));
+
+    QCOMPARE(Module1.DayDigit + Module1.MonthDigit + Module1.YearDigit, 0);
+    QVERIFY(Module1.DayText.isEmpty() && Module1.MonthText.isEmpty() && Module1.YearText.isEmpty());
+    QCOMPARE(Module1.PulseLabel.data(), get<QLabel>("lblFR"));
+}
+
+void MainWindowTest::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("fraMain") << "fraMain" << QRect(240, 1140, 5295, 1680);
+    QTest::newRow("Option1_0") << "Option1_0" << QRect(180, 240, 2295, 375);
+    QTest::newRow("Option1_1") << "Option1_1" << QRect(180, 540, 2295, 375);
+    QTest::newRow("Option1_2") << "Option1_2" << QRect(180, 840, 2295, 375);
+    QTest::newRow("Option1_3") << "Option1_3" << QRect(180, 1140, 2295, 375);
+    QTest::newRow("cmdGo") << "cmdGo" << QRect(3120, 600, 1815, 555);
+    QTest::newRow("lblFR") << "lblFR" << QRect(180, 0, 2235, 255);
+    QTest::newRow("txtName") << "txtName" << QRect(240, 480, 5295, 375);
+    QTest::newRow("cmbDay") << "cmbDay" << QRect(1260, 480, 855, 360);
+    QTest::newRow("cmbMon") << "cmbMon" << QRect(2220, 480, 1215, 360);
+    QTest::newRow("cmbYear") << "cmbYear" << QRect(3540, 480, 855, 360);
+    QTest::newRow("lblBirthDay") << "lblBirthDay" << QRect(1620, 180, 2535, 255);
+    QTest::newRow("lblName") << "lblName" << QRect(240, 180, 5295, 255);
+}
+
+void MainWindowTest::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    const QWidget *widget = get<QWidget>(qPrintable(name));
+    QVERIFY(widget);
+    const QRect g = widget->geometry();
+    QCOMPARE(QRect(pixelsToTwips(g.x()), pixelsToTwips(g.y()), pixelsToTwips(g.width()), pixelsToTwips(g.height())),
+             twips);
+    const bool inFrame = name.startsWith("Option1") || name == "cmdGo" || name == "lblFR";
+    QCOMPARE(widget->parentWidget(), inFrame ? get<QWidget>("fraMain") : m_window->centralWidget());
+}
+
+void MainWindowTest::coloursAndFonts()
+{
+    QCOMPARE(m_window->centralWidget()->palette().color(QPalette::Window), kWindowBlue);
+    QCOMPARE(get<QWidget>("fraMain")->palette().color(QPalette::Window), kWindowBlue);
+    QCOMPARE(get<QWidget>("lblFR")->palette().color(QPalette::Window), kWindowBlue);
+    QVERIFY(get<QWidget>("lblFR")->autoFillBackground());
+    for (const char *name : {"Option1_0", "Option1_1", "Option1_2", "Option1_3"}) {
+        QCOMPARE(get<QWidget>(name)->palette().color(QPalette::Window), kWindowBlue);
+        QCOMPARE(get<QWidget>(name)->palette().color(QPalette::WindowText), kLightBlue);
+    }
+    for (const char *name : {"fraMain", "lblName", "lblBirthDay"})
+        QCOMPARE(get<QWidget>(name)->palette().color(QPalette::WindowText), kLightBlue);
+    QVERIFY(!get<QWidget>("lblName")->autoFillBackground());
+    QVERIFY(!get<QWidget>("lblBirthDay")->autoFillBackground());
+
+    for (const char *name : {"txtName", "cmbDay", "cmbMon", "cmbYear"}) {
+        QCOMPARE(get<QWidget>(name)->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(get<QWidget>(name)->font().pointSizeF(), 9.75);
+    }
+    QCOMPARE(get<QWidget>("cmdGo")->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(get<QWidget>("cmdGo")->font().pointSizeF(), kDefaultPointSize);
+    QCOMPARE(QFontInfo(get<QWidget>("lblName")->font()).family(), QStringLiteral("Liberation Sans"));
+
+    // Every caption fits the size it is given; the long name prompt to within a pixel.
+    for (const char *name : {"lblFR", "lblBirthDay", "lblName"}) {
+        const auto *label = get<QLabel>(name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width() + 1, name);
+    }
+}
+
+void MainWindowTest::centredOnScreen()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY(qAbs(m_window->x() + m_window->width() / 2 - screen.width() / 2) <= 1);
+    QVERIFY(qAbs(m_window->y() + m_window->height() / 2 - screen.height() / 2) <= 1);
+}
+
+void MainWindowTest::dateListsContents()
+{
+    auto *year = get<QComboBox>("cmbYear");
+    QCOMPARE(year->count(), 111);
+    QCOMPARE(year->itemText(0), QStringLiteral("1900"));
+    QCOMPARE(year->itemText(110), QStringLiteral("2010"));
+    QCOMPARE(year->itemText(65), QStringLiteral("1965"));
+    auto *month = get<QComboBox>("cmbMon");
+    QCOMPARE(month->count(), 12);
+    const QStringList months = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                                "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(month->itemText(i), months[i]);
+    auto *day = get<QComboBox>("cmbDay");
+    QCOMPARE(day->count(), 31);
+    QCOMPARE(day->itemText(30), QStringLiteral("31"));
+    const std::vector<std::pair<QComboBox *, QString>> prompts = {{day, "День"}, {month, "Месяц"}, {year, "Год"}};
+    for (const auto &[list, prompt] : prompts) {
+        QVERIFY(list->isEditable());
+        QCOMPARE(list->currentIndex(), -1);
+        QCOMPARE(list->currentText(), prompt);
+    }
+}
+
+void MainWindowTest::optionSwitching()
+{
+    auto *expression = get<QRadioButton>("Option1_3");
+    auto *fate = get<QRadioButton>("Option1_0");
+    auto *name = get<QLineEdit>("txtName");
+
+    QTest::mouseClick(expression, Qt::LeftButton);
+    QVERIFY(name->isVisible() && get<QWidget>("lblName")->isVisible());
+    for (const char *hidden : {"cmbDay", "cmbMon", "cmbYear", "lblBirthDay"})
+        QVERIFY2(!get<QWidget>(hidden)->isVisible(), hidden);
+    QCOMPARE(QApplication::focusWidget(), name);
+    QCOMPARE(Module1.PulseLabel.data(), get<QLabel>("lblName"));
+    support::typeText(name, QStringLiteral("Иван"));
+
+    QTest::mouseClick(fate, Qt::LeftButton);
+    QVERIFY(!name->isVisible() && !get<QWidget>("lblName")->isVisible());
+    for (const char *shown : {"cmbDay", "cmbMon", "cmbYear", "lblBirthDay"})
+        QVERIFY2(get<QWidget>(shown)->isVisible(), shown);
+    QCOMPARE(Module1.PulseLabel.data(), get<QLabel>("lblBirthDay"));
+    QCOMPARE(name->text(), QStringLiteral("Иван")); // kept in the hidden field
+
+    for (const char *option : {"Option1_1", "Option1_2"}) {
+        QTest::mouseClick(get<QRadioButton>(option), Qt::LeftButton);
+        QVERIFY(name->isVisible());
+        QVERIFY(!get<QWidget>("cmbYear")->isVisible());
+        QCOMPARE(Module1.PulseLabel.data(), get<QLabel>("lblName"));
+        QTest::mouseClick(fate, Qt::LeftButton);
+        QVERIFY(!name->isVisible());
+    }
+}
+
+void MainWindowTest::optionRestartsOnlyStoppedPulse()
+{
+    auto *pulse = get<IntervalTimer>("Timer2");
+    pulse->setInterval(0);
+    QTest::mouseClick(get<QRadioButton>("Option1_0"), Qt::LeftButton);
+    QCOMPARE(pulse->interval(), 10);
+    pulse->setInterval(20);
+    QTest::mouseClick(get<QRadioButton>("Option1_2"), Qt::LeftButton);
+    QCOMPARE(pulse->interval(), 20);
+    pulse->setInterval(0);
+    QTest::mouseClick(get<QRadioButton>("Option1_1"), Qt::LeftButton);
+    QCOMPARE(pulse->interval(), 10);
+}
+
+void MainWindowTest::keyFilter_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("Cyrillic lowercase") << "ж" << true;
+    QTest::newRow("Cyrillic uppercase") << "Я" << true;
+    QTest::newRow("Ё") << "Ё" << true;
+    QTest::newRow("ё") << "ё" << true;
+    QTest::newRow("space") << " " << true;
+    QTest::newRow("Latin") << "a" << false;
+    QTest::newRow("Latin uppercase") << "Q" << false;
+    QTest::newRow("digit") << "7" << false;
+    QTest::newRow("hyphen") << "-" << false;
+    QTest::newRow("Ukrainian і") << "і" << false;
+}
+
+void MainWindowTest::keyFilter()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, accepted);
+    QTest::mouseClick(get<QRadioButton>("Option1_3"), Qt::LeftButton);
+    auto *name = get<QLineEdit>("txtName");
+    support::typeText(name, QStringLiteral("Ан"));
+
+    auto message = accepted ? nullptr : support::answerMessage();
+    support::typeText(name, key);
+    if (accepted) {
+        QCOMPARE(name->text(), QStringLiteral("Ан") + key);
+        QVERIFY(!QApplication::activeModalWidget());
+    } else {
+        QTRY_VERIFY(message->seen);
+        QCOMPARE(message->text, QStringLiteral("Смените раскладку клавиатуры!"));
+        QCOMPARE(message->title, QStringLiteral("Ошибка!"));
+        QCOMPARE(name->text(), QStringLiteral("Ан"));
+    }
+}
+
+void MainWindowTest::keysThatAreNotCharacters()
+{
+    QTest::mouseClick(get<QRadioButton>("Option1_1"), Qt::LeftButton);
+    auto *name = get<QLineEdit>("txtName");
+    support::typeText(name, QStringLiteral("Анна"));
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QCOMPARE(name->text(), QStringLiteral("Анн"));
+    QTest::keyClick(name, Qt::Key_Left);
+    QTest::keyClick(name, Qt::Key_Delete);
+    QCOMPARE(name->text(), QStringLiteral("Ан"));
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(name->selectedText(), QStringLiteral("Ан"));
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QCOMPARE(name->text(), QString());
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void MainWindowTest::pastedTextIsNotFiltered()
+{
+    QTest::mouseClick(get<QRadioButton>("Option1_3"), Qt::LeftButton);
+    auto *name = get<QLineEdit>("txtName");
+    QGuiApplication::clipboard()->setText(QStringLiteral("Ivan 2"));
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(name->text(), QStringLiteral("Ivan 2"));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void MainWindowTest::inputMethodTextIsFiltered()
+{
+    QTest::mouseClick(get<QRadioButton>("Option1_3"), Qt::LeftButton);
+    auto *name = get<QLineEdit>("txtName");
+
+    QInputMethodEvent good;
+    good.setCommitString(QStringLiteral("Ёж"));
+    QCoreApplication::sendEvent(name, &good);
+    QCOMPARE(name->text(), QStringLiteral("Ёж"));
+
+    auto message = support::answerMessage();
+    QInputMethodEvent mixed;
+    mixed.setCommitString(QStringLiteral("иk"));
+    QCoreApplication::sendEvent(name, &mixed);
+    QTRY_VERIFY(message->seen);
+    QCOMPARE(message->text, QStringLiteral("Смените раскладку клавиатуры!"));
+    QCOMPARE(name->text(), QStringLiteral("Ёжи"));
+}
+
+void MainWindowTest::pickingDateItems()
+{
+    QTest::mouseClick(get<QRadioButton>("Option1_0"), Qt::LeftButton);
+    auto *day = get<QComboBox>("cmbDay");
+    auto *month = get<QComboBox>("cmbMon");
+    auto *year = get<QComboBox>("cmbYear");
+
+    pick(day, QStringLiteral("29"));
+    QCOMPARE(Module1.DayText, QStringLiteral("29"));
+    QCOMPARE(Module1.DayDigit, 2);
+    QCOMPARE(QApplication::focusWidget(), get<QWidget>("cmdGo"));
+    pick(month, QStringLiteral("октября"));
+    QCOMPARE(Module1.MonthText, QStringLiteral("октября"));
+    QCOMPARE(Module1.MonthDigit, 1);
+    pick(year, QStringLiteral("1999"));
+    QCOMPARE(Module1.YearText, QStringLiteral("1999"));
+    QCOMPARE(Module1.YearDigit, 1);
+    QCOMPARE(QApplication::focusWidget(), get<QWidget>("cmdGo"));
+
+    // A second day replaces only the day.
+    pick(day, QStringLiteral("5"));
+    QCOMPARE(Module1.DayText, QStringLiteral("5"));
+    QCOMPARE(Module1.DayDigit, 5);
+    QCOMPARE(Module1.MonthText, QStringLiteral("октября"));
+    QCOMPARE(Module1.YearDigit, 1);
+
+    // Picking with the keyboard counts too.
+    month->setFocus();
+    QTest::keyClick(month, Qt::Key_Down);
+    QCOMPARE(Module1.MonthText, QStringLiteral("ноября"));
+    QCOMPARE(Module1.MonthDigit, 2);
+}
+
+void MainWindowTest::typingIntoDateListsChangesNothing()
+{
+    QTest::mouseClick(get<QRadioButton>("Option1_0"), Qt::LeftButton);
+    auto *year = get<QComboBox>("cmbYear");
+    year->setFocus();
+    year->lineEdit()->selectAll();
+    QTest::keyClicks(year->lineEdit(), QStringLiteral("1965"));
+    QTest::keyClick(year->lineEdit(), Qt::Key_Return);
+    get<QWidget>("cmdGo")->setFocus(); // leaving the list picks nothing either
+    QCOMPARE(year->currentText(), QStringLiteral("1965"));
+    QCOMPARE(year->currentIndex(), -1);
+    QCOMPARE(year->count(), 111);
+    QVERIFY(Module1.YearText.isEmpty());
+    QCOMPARE(Module1.YearDigit, 0);
+}
+
+void MainWindowTest::russianStandardTexts()
+{
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Копировать"));
+}
+
+void MainWindowTest::referencesToClosedControlsReadEmpty()
+{
+    QVERIFY(Module1.PulseLabel);
+    QVERIFY(Module1.AnimForm);
+    QVERIFY(Module1.AnimTimer);
+    m_window.reset();
+    QVERIFY(!Module1.PulseLabel);
+    QVERIFY(!Module1.AnimForm);
+    QVERIFY(!Module1.AnimTimer);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_frmMain.moc"

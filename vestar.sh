@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds, and then starts Vestar (run) or runs every test headless (test).
+#   bash vestar.sh run | test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n fonts-liberation2)
+
+install_missing() {
+    local missing=() p
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+    done
+    ((${#missing[@]})) || return 0
+    echo "Installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq "${missing[@]}" >/dev/null
+}
+
+build() { # build-dir, extra cmake options...
+    local dir=$1; shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+run_tests() { # build-dir
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure --timeout 300
+}
+
+case "${1:-}" in
+run)
+    install_missing
+    build build
+    exec ./build/vestar
+    ;;
+test)
+    install_missing
+    werror=OFF
+    [[ -n ${CI:-} ]] && werror=ON
+    build build -DVESTAR_WERROR=$werror
+    run_tests build
+    echo "Once more with the address and undefined-behaviour sanitizers:"
+    build build-asan -DVESTAR_WERROR=$werror -DVESTAR_SANITIZE=ON
+    run_tests build-asan
+    ;;
+*)
+    echo "usage: bash vestar.sh run | test" >&2
+    exit 2
+    ;;
+esac

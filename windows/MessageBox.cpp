@@ -1,0 +1,13 @@
+#include "MessageBox.h"
+
+#include "look.h"
+
+#include <QMessageBox>
+
+void showMessage(QWidget *parent, const QString &message, const QString &title)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, message, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("msgBox"));
+    box.setFont(arialFont());
+    box.exec();
+}
