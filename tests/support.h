@@ -3,6 +3,8 @@
 // Helpers for driving the real windows headless.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -96,6 +98,19 @@ public:
 private:
     QTimer m_timer;
 };
+
+// Picks an item of a list as a user does: opens the list, moves to the item and presses Enter.
+inline bool pick(QComboBox *list, const QString &text)
+{
+    const int index = list->findText(text);
+    if (index < 0)
+        return false;
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    view->setCurrentIndex(list->model()->index(index, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    return QTest::qWaitFor([view] { return !view->isVisible(); }) && list->currentIndex() == index;
+}
 
 template <typename T> T *child(const QObject *parent, const char *name)
 {

@@ -7,7 +7,6 @@
 #include "platform.h"
 #include "support.h"
 
-#include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
@@ -52,7 +51,6 @@ private slots:
 
 private:
     template <typename T> T *get(const char *name) { return child<T>(m_window.get(), name); }
-    void pick(QComboBox *list, const QString &text);
 
     std::unique_ptr<frmMain> m_window;
     std::unique_ptr<support::Watchdog> m_watchdog;
@@ -73,17 +71,6 @@ void MainWindowTest::cleanup()
     support::closeAllModals();
     m_window.reset();
     m_watchdog.reset();
-}
-
-void MainWindowTest::pick(QComboBox *list, const QString &text)
-{
-    const int index = list->findText(text);
-    QVERIFY(index >= 0);
-    list->showPopup();
-    QAbstractItemView *view = list->view();
-    view->setCurrentIndex(list->model()->index(index, 0));
-    QTest::keyClick(view, Qt::Key_Return);
-    QTRY_VERIFY(!view->isVisible());
 }
 
 void MainWindowTest::startState()
@@ -358,20 +345,20 @@ void MainWindowTest::pickingDateItems()
     auto *month = get<QComboBox>("cmbMon");
     auto *year = get<QComboBox>("cmbYear");
 
-    pick(day, QStringLiteral("29"));
+    QVERIFY(support::pick(day, QStringLiteral("29")));
     QCOMPARE(Module1.DayText, QStringLiteral("29"));
     QCOMPARE(Module1.DayDigit, 2);
     QCOMPARE(QApplication::focusWidget(), get<QWidget>("cmdGo"));
-    pick(month, QStringLiteral("октября"));
+    QVERIFY(support::pick(month, QStringLiteral("октября")));
     QCOMPARE(Module1.MonthText, QStringLiteral("октября"));
     QCOMPARE(Module1.MonthDigit, 1);
-    pick(year, QStringLiteral("1999"));
+    QVERIFY(support::pick(year, QStringLiteral("1999")));
     QCOMPARE(Module1.YearText, QStringLiteral("1999"));
     QCOMPARE(Module1.YearDigit, 1);
     QCOMPARE(QApplication::focusWidget(), get<QWidget>("cmdGo"));
 
     // A second day replaces only the day.
-    pick(day, QStringLiteral("5"));
+    QVERIFY(support::pick(day, QStringLiteral("5")));
     QCOMPARE(Module1.DayText, QStringLiteral("5"));
     QCOMPARE(Module1.DayDigit, 5);
     QCOMPARE(Module1.MonthText, QStringLiteral("октября"));

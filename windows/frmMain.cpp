@@ -5,6 +5,7 @@
 #include "Module1.h"
 #include "birthdate.h"
 #include "effects.h"
+#include "frmResult.h"
 #include "letters.h"
 #include "look.h"
 #include "platform.h"
@@ -31,6 +32,10 @@ const QStringList kMonths = {
     QStringLiteral("сентября"), QStringLiteral("октября"), QStringLiteral("ноября"), QStringLiteral("декабря"),
 };
 constexpr qreal kInputPointSize = 9.75;
+constexpr int kLongestName = 254; // the calculation counts characters in 8 bits
+const QString kMissingData = QStringLiteral("Не хватает данных!");
+const QString kError = QStringLiteral("Ошибка!");
+const QString kNothingSelected = QStringLiteral("Ничего не выбрано!");
 
 template <typename W> W *place(QWidget *parent, const char *name, QRect twips)
 {
@@ -234,7 +239,7 @@ bool frmMain::txtName_KeyPress(QChar key)
 {
     if (isNameCharacter(key))
         return true;
-    showMessage(this, QStringLiteral("Смените раскладку клавиатуры!"), QStringLiteral("Ошибка!"));
+    showMessage(this, QStringLiteral("Смените раскладку клавиатуры!"), kError);
     return false;
 }
 
@@ -311,15 +316,81 @@ void frmMain::saveMainPosition()
     Module1.MainTop = twips.y();
 }
 
-void frmMain::pulseAgain(int interval)
+void frmMain::refuse(const QString &message, const QString &title, int pulseInterval)
 {
-    Timer2->setInterval(interval);
+    showMessage(this, message, title);
+    Timer2->setInterval(pulseInterval);
 }
 
 void frmMain::cmdGo_Click()
 {
+    SharedState &m = Module1;
     saveMainPosition();
     Timer2->setInterval(0);
+
+    const int option = selectedOption();
+    if (option < 0) {
+        refuse(kNothingSelected, kMissingData, kSlowPulseInterval);
+        return;
+    }
+    if (option == 0) {
+        if (cmbYear->currentIndex() < 0 || cmbMon->currentIndex() < 0 || cmbDay->currentIndex() < 0) {
+            refuse(QStringLiteral("Неполная дата рождения!"), kMissingData, kPulseInterval);
+            return;
+        }
+        FateNumberCompute();
+        m.ReadCode = static_cast<quint8>(m.FateNumber + 10);
+    } else {
+        const QString name = txtName->text();
+        if (name.isEmpty()) {
+            refuse(QStringLiteral("А где имя то?"), kMissingData, kPulseInterval);
+            return;
+        }
+        if (preparedName(name).size() > kLongestName) {
+            refuse(QStringLiteral("Слишком длинное имя!"), kError, kPulseInterval);
+            return;
+        }
+        FateNumberCounter(name);
+        if (option == 1 && m.HeartNumber == 0) {
+            refuse(QStringLiteral("Ни одной гласной!?"), kError, kPulseInterval);
+            return;
+        }
+        if (option == 2 && m.IndividualityNumber == 0) {
+            refuse(QStringLiteral("Ни одной согласной!?"), kError, kPulseInterval);
+            return;
+        }
+        if (option == 3 && m.ExpressionNumber == 0) {
+            refuse(QStringLiteral("Ни одной русской буквы!?"), kError, kPulseInterval);
+            return;
+        }
+        const qint16 number = option == 1 ? m.HeartNumber : option == 2 ? m.IndividualityNumber : m.ExpressionNumber;
+        m.ReadCode = static_cast<quint8>(number + 10 * (option + 1));
+    }
+    frmResult result(*this);
+    result.exec();
+}
+
+int frmMain::selectedOption() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (Option1[i]->isChecked())
+            return i;
+    return -1;
+}
+
+QString frmMain::dayListText() const
+{
+    return cmbDay->currentText();
+}
+
+QString frmMain::yearListText() const
+{
+    return cmbYear->currentText();
+}
+
+QString frmMain::nameText() const
+{
+    return txtName->text();
 }
 
 void frmMain::Timer1_Timer()

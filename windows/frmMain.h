@@ -22,6 +22,12 @@ public:
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
 
+    // What the result window reads from this window's controls.
+    int selectedOption() const;
+    QString dayListText() const;
+    QString yearListText() const;
+    QString nameText() const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -39,7 +45,7 @@ private:
     void Timer1_Timer();
     void Timer2_Timer();
     void saveMainPosition();
-    void pulseAgain(int interval);
+    void refuse(const QString &message, const QString &title, int pulseInterval);
 
     IntervalTimer *Timer1 = nullptr;
     IntervalTimer *Timer2 = nullptr;

@@ -25,7 +25,7 @@ QIcon applicationIcon()
 
 void makeFixedWindow(QWidget *window, int clientWidth, int clientHeight)
 {
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setFixedSize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
     window->setWindowIcon(applicationIcon());

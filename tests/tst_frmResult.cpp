@@ -1,0 +1,291 @@
+// "Вычислить!": its checks and messages, and the result window it opens.
+
+#include "IntervalTimer.h"
+#include "Module1.h"
+#include "frmMain.h"
+#include "look.h"
+#include "platform.h"
+#include "support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using support::child;
+
+class ResultTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void messages_data();
+    void messages();
+    void results_data();
+    void results();
+    void resultWindowLook();
+    void closingDiscardsAndReopeningRebuilds();
+    void displacedMainTitleIsFinished();
+
+private:
+    template <typename T> T *get(const char *name) { return child<T>(m_window.get(), name); }
+    void fillIn(int option, const QString &name, const QString &day, const QString &month, const QString &year);
+    // Clicks "Вычислить!" and hands the window it opens to `inspect`, then closes it with "Назад".
+    void calculateAndInspect(const std::function<void(QWidget *)> &inspect);
+
+    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<support::Watchdog> m_watchdog;
+};
+
+void ResultTest::init()
+{
+    Module1 = SharedState();
+    m_watchdog = std::make_unique<support::Watchdog>();
+    m_window = std::make_unique<frmMain>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void ResultTest::cleanup()
+{
+    support::closeAllModals();
+    m_window.reset();
+    m_watchdog.reset();
+}
+
+void ResultTest::fillIn(int option, const QString &name, const QString &day, const QString &month,
+                        const QString &year)
+{
+    if (option >= 0)
+        QTest::mouseClick(get<QRadioButton>(qPrintable(QStringLiteral("Option1_%1").arg(option))), Qt::LeftButton);
+    if (option == 0) {
+        const std::vector<std::pair<const char *, QString>> parts = {{"cmbDay", day}, {"cmbMon", month}, {"cmbYear", year}};
+        for (const auto &[list, text] : parts)
+            if (!text.isEmpty())
+                QVERIFY(support::pick(get<QComboBox>(list), text));
+    } else if (option > 0) {
+        get<QLineEdit>("txtName")->setText(name); // as if pasted
+    }
+}
+
+void ResultTest::calculateAndInspect(const std::function<void(QWidget *)> &inspect)
+{
+    bool clickReturned = false;
+    bool inspected = false;
+    support::whenModal([&](QWidget *modal) {
+        QVERIFY(!clickReturned); // the handler waits for the result window
+        inspect(modal);
+        inspected = true;
+        QTest::mouseClick(child<QPushButton>(modal, "cmdBack"), Qt::LeftButton);
+    });
+    QTest::mouseClick(get<QPushButton>("cmdGo"), Qt::LeftButton);
+    clickReturned = true;
+    QVERIFY(inspected);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void ResultTest::messages_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("interval");
+
+    const QString missing = QStringLiteral("Не хватает данных!");
+    const QString error = QStringLiteral("Ошибка!");
+    QTest::newRow("nothing selected") << -1 << "" << "" << "" << "" << "Ничего не выбрано!" << missing << 20;
+    QTest::newRow("no date") << 0 << "" << "" << "" << "" << "Неполная дата рождения!" << missing << 10;
+    QTest::newRow("no year") << 0 << "" << "6" << "июня" << "" << "Неполная дата рождения!" << missing << 10;
+    QTest::newRow("no month") << 0 << "" << "6" << "" << "1965" << "Неполная дата рождения!" << missing << 10;
+    QTest::newRow("no day") << 0 << "" << "" << "июня" << "1965" << "Неполная дата рождения!" << missing << 10;
+    for (int option = 1; option <= 3; ++option) {
+        QTest::addRow("empty name, option %d", option) << option << "" << "" << "" << "" << "А где имя то?" << missing
+                                                        << 10;
+        QTest::addRow("255 characters, option %d", option)
+            << option << QString(255, u'а') << "" << "" << "" << "Слишком длинное имя!" << error << 10;
+    }
+    QTest::newRow("no vowel") << 1 << "Бр" << "" << "" << "" << "Ни одной гласной!?" << error << 10;
+    QTest::newRow("no consonant") << 2 << "Ая" << "" << "" << "" << "Ни одной согласной!?" << error << 10;
+    QTest::newRow("spaces only") << 3 << " " << "" << "" << "" << "Ни одной русской буквы!?" << error << 10;
+    QTest::newRow("Latin only") << 3 << "Ivan" << "" << "" << "" << "Ни одной русской буквы!?" << error << 10;
+}
+
+void ResultTest::messages()
+{
+    QFETCH(int, option);
+    QFETCH(QString, name);
+    QFETCH(QString, day);
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+    fillIn(option, name, day, month, year);
+    m_window->move(130, 70);
+
+    auto *pulse = get<IntervalTimer>("Timer2");
+    int intervalDuringMessage = -1;
+    support::whenModal([&](QWidget *modal) { intervalDuringMessage = pulse->interval(); Q_UNUSED(modal); });
+    auto message = support::answerMessage();
+    QTest::mouseClick(get<QPushButton>("cmdGo"), Qt::LeftButton);
+    QVERIFY(message->seen);
+    QTEST(message->text, "message");
+    QTEST(message->title, "title");
+    QCOMPARE(intervalDuringMessage, 0); // stopped while the message shows
+    QTEST(pulse->interval(), "interval");
+    QVERIFY(!QApplication::activeModalWidget()); // no result window
+    QCOMPARE(Module1.MainLeft, 130 * 15);
+    QCOMPARE(Module1.MainTop, 70 * 15);
+    QCOMPARE(Module1.ReadCode, 0);
+}
+
+void ResultTest::results_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("readCode");
+
+    QTest::newRow("Fate, 6 June 1965")
+        << 0 << "" << "6" << "июня" << "1965" << "Число Судьбы = 6"
+        << QStringList{"Число Судьбы человека, родившегося 6 июня 1965 года, вычисляется сложением цифр ",
+                       "6 + 6 + 1965 >>", "6 + 6 + 3 >>", "6"}
+        << 16;
+    QTest::newRow("Fate, 29 December 1999")
+        << 0 << "" << "29" << "декабря" << "1999" << "Число Судьбы = 6"
+        << QStringList{"Число Судьбы человека, родившегося 29 декабря 1999 года, вычисляется сложением цифр ",
+                       "29 + 3 + 1999 >>", "2 + 3 + 1 >>", "6"}
+        << 16;
+    const QString rule = QStringLiteral("чисел, соответствующих");
+    QTest::newRow("Expression, Иван Петров")
+        << 3 << "Иван Петров" << "" << "" << "" << "Число Выражения = 1"
+        << QStringList{"Число Выражения вычисляется сложением " + rule + " всем буквам имени, в данном случае:",
+                       "Иван Петров >>", "иван петров >>", "1316862973 >>", "1"}
+        << 41;
+    QTest::newRow("Heart's Desire, Иван Петров")
+        << 1 << "Иван Петров" << "" << "" << "" << "Число Желаний Сердца = 6"
+        << QStringList{"Число Желаний Сердца вычисляется сложением " + rule + " гласным буквам имени, в данном случае:",
+                       "Иван Петров >>", "иаео >>", "1167 >>", "6"}
+        << 26;
+    QTest::newRow("Individuality, Иван Петров")
+        << 2 << "Иван Петров" << "" << "" << "" << "Число Индивидуальности = 4"
+        << QStringList{"Число Индивидуальности вычисляется сложением " + rule +
+                           " согласным буквам имени, в данном случае:",
+                       "Иван Петров >>", "внптрв >>", "368293 >>", "4"}
+        << 34;
+    QTest::newRow("Heart's Desire, Пётр")
+        << 1 << "Пётр" << "" << "" << "" << "Число Желаний Сердца = 7"
+        << QStringList{"Число Желаний Сердца вычисляется сложением " + rule + " гласным буквам имени, в данном случае:",
+                       "Пётр >>", "ё >>", "7 >>", "7"}
+        << 27;
+    QTest::newRow("254 characters, the longest name")
+        << 3 << QString(254, u'А') << "" << "" << "" << "Число Выражения = 2" // 254 -> 11 -> 2
+        << QStringList{"Число Выражения вычисляется сложением " + rule + " всем буквам имени, в данном случае:",
+                       QString(254, u'А') + " >>", QString(254, u'а') + " >>", QString(254, u'1') + " >>", "2"}
+        << 42;
+}
+
+void ResultTest::results()
+{
+    QFETCH(int, option);
+    QFETCH(QString, name);
+    QFETCH(QString, day);
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, lines);
+    fillIn(option, name, day, month, year);
+    m_window->move(200, 100);
+
+    calculateAndInspect([&](QWidget *result) {
+        QCOMPARE(result->objectName(), QStringLiteral("frmResult"));
+        QCOMPARE(child<QLabel>(result, "lblRes2")->text(), caption);
+        QCOMPARE(child<QLabel>(result, "lblRes")->text(), lines.join("\r\n"));
+        QTRY_COMPARE(result->windowTitle(), caption);
+        QCOMPARE(result->pos(), QPoint(210, 110));
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(result, "cmdRead"));
+        QCOMPARE(get<IntervalTimer>("Timer2")->interval(), 0); // the pulse waits
+    });
+    QTEST(int(Module1.ReadCode), "readCode");
+    QCOMPARE(get<IntervalTimer>("Timer2")->interval(), 0); // and stays stopped after
+}
+
+void ResultTest::resultWindowLook()
+{
+    fillIn(3, QStringLiteral("Анна"), {}, {}, {});
+    calculateAndInspect([](QWidget *result) {
+        QCOMPARE(result->size(), QSize(384, 224));
+        QVERIFY(!(result->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(result->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!result->windowIcon().isNull());
+        const std::vector<std::pair<const char *, QRect>> layout = {
+            {"lblRes", twipsRect(300, 240, 5175, 2055)},
+            {"lblRes2", twipsRect(240, 2220, 5235, 495)},
+            {"cmdBack", twipsRect(180, 2820, 1215, 375)},
+            {"cmdRead", twipsRect(4380, 2820, 1215, 375)},
+        };
+        for (const auto &[name, rect] : layout)
+            QCOMPARE(child<QWidget>(result, name)->geometry(), rect);
+        auto *res = child<QLabel>(result, "lblRes");
+        auto *res2 = child<QLabel>(result, "lblRes2");
+        QCOMPARE(res->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(res->font().pointSizeF(), 12.0);
+        QCOMPARE(res2->font().pointSizeF(), 18.0);
+        QCOMPARE(res->palette().color(QPalette::WindowText), kLightBlue);
+        QCOMPARE(res2->palette().color(QPalette::WindowText), kResultPurple);
+        QVERIFY(res->wordWrap());
+        QCOMPARE(child<QPushButton>(result, "cmdBack")->text(), QStringLiteral("Назад"));
+        QCOMPARE(child<QPushButton>(result, "cmdRead")->text(), QStringLiteral("Прочитать"));
+        auto *picture = child<QLabel>(result, "picBackground");
+        QCOMPARE(picture->geometry(), QRect(0, 0, 390, 217));
+        QCOMPARE(picture->pixmap().size(), QSize(390, 217));
+        const QImage image = picture->pixmap().toImage();
+        QVERIFY(image.pixelColor(0, 0).blue() > image.pixelColor(0, 0).red() + 60); // dark blue at the top
+        QVERIFY(image.pixelColor(0, 216).lightness() > 230);                         // near white at the bottom
+        QCOMPARE(result->palette().color(QPalette::Window), QColor(Qt::white));
+    });
+}
+
+void ResultTest::closingDiscardsAndReopeningRebuilds()
+{
+    fillIn(3, QStringLiteral("Иван Петров"), {}, {}, {});
+    QPointer<QWidget> first;
+    support::whenModal([&](QWidget *result) {
+        first = result;
+        result->close(); // the close box
+    });
+    QTest::mouseClick(get<QPushButton>("cmdGo"), Qt::LeftButton);
+    QVERIFY(first.isNull());
+
+    get<QLineEdit>("txtName")->setText(QStringLiteral("Ян"));
+    calculateAndInspect([](QWidget *result) {
+        QCOMPARE(child<QLabel>(result, "lblRes2")->text(), QStringLiteral("Число Выражения = 3"));
+        QVERIFY(child<QLabel>(result, "lblRes")->text().endsWith(QStringLiteral("\r\nЯн >>\r\nян >>\r\n66 >>\r\n3")));
+    });
+}
+
+// Calculating before the main title has slid in: the main title is finished at once.
+void ResultTest::displacedMainTitleIsFinished()
+{
+    fillIn(3, QStringLiteral("Анна"), {}, {}, {});
+    auto *scroll = get<IntervalTimer>("Timer1");
+    scroll->setInterval(1);
+    Module1.AnimStep = 0;
+    calculateAndInspect([&](QWidget *result) {
+        QCOMPARE(scroll->interval(), 0);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Вестарь"));
+        QTRY_COMPARE(result->windowTitle(), QStringLiteral("Число Выражения = 5")); // 1 + 6 + 6 + 1 = 14
+    });
+}
+
+QTEST_MAIN(ResultTest)
+#include "tst_frmResult.moc"
