@@ -5,6 +5,8 @@
 #include "Module1.h"
 #include "birthdate.h"
 #include "effects.h"
+#include "frmAbout.h"
+#include "frmRead.h"
 #include "frmResult.h"
 #include "letters.h"
 #include "look.h"
@@ -158,6 +160,46 @@ void frmMain::buildMenu()
 {
     mnuHelp = menuBar()->addMenu(QStringLiteral("Помощь"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    struct Item
+    {
+        const char *name;
+        const char *caption;
+        quint8 readCode;
+    };
+    constexpr Item items[] = {
+        {"mnuVibration", "О Вибрации Имени", 2},
+        {"mnuFate", "О Числе Судьбы", 1},
+        {"mnuHeartWish", "О Числе Желаний Сердца", 3},
+        {"mnuIndivid", "О Числе Индивидуальности", 4},
+        {"mnuExpress", "О Числе Выражения", 5},
+        {"mnuCompat", "О Совместимости Чисел", 6},
+    };
+    for (const Item &item : items) {
+        QAction *action = mnuHelp->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(QLatin1String(item.name));
+        connect(action, &QAction::triggered, this, [this, code = item.readCode] { showHelp(code); });
+    }
+    QAction *about = mnuHelp->addAction(QStringLiteral("О Программе"));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    connect(about, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+}
+
+// The six text items of the help menu.
+void frmMain::showHelp(quint8 readCode)
+{
+    saveMainPosition();
+    Timer2->setInterval(0);
+    Module1.ReadCode = readCode;
+    frmRead reading(this);
+    reading.exec();
+}
+
+void frmMain::mnuAbout_Click()
+{
+    saveMainPosition();
+    Timer2->setInterval(0);
+    frmAbout about(this);
+    about.exec();
 }
 
 void frmMain::Form_Load()

@@ -42,6 +42,8 @@ private:
     void cmbMon_Click();
     void cmbYear_Click();
     void cmdGo_Click();
+    void showHelp(quint8 readCode);
+    void mnuAbout_Click();
     void Timer1_Timer();
     void Timer2_Timer();
     void saveMainPosition();

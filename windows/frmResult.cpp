@@ -4,6 +4,7 @@
 #include "Module1.h"
 #include "effects.h"
 #include "frmMain.h"
+#include "frmRead.h"
 #include "look.h"
 #include "platform.h"
 
@@ -118,6 +119,8 @@ void frmResult::Form_Load(const frmMain &main)
 
 void frmResult::cmdRead_Click()
 {
+    frmRead reading(this);
+    reading.exec();
 }
 
 void frmResult::Timer2_Timer()

@@ -44,6 +44,7 @@ void addBackdrop(QWidget *window)
     const QPixmap pixmap(QStringLiteral(":/images/background.png"));
     picture->setPixmap(pixmap);
     picture->setGeometry(QRect(QPoint(0, 0), pixmap.size()));
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents); // it is the window's background
     picture->lower();
 }
 

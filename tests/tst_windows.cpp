@@ -1,0 +1,381 @@
+// The reading, compatibility and about windows, the help menu, and the typical request end to end.
+
+#include "IntervalTimer.h"
+#include "Module1.h"
+#include "effects.h"
+#include "frmAbout.h"
+#include "frmCompat.h"
+#include "frmMain.h"
+#include "frmRead.h"
+#include "look.h"
+#include "platform.h"
+#include "support.h"
+#include "texts.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
+
+using support::child;
+
+namespace {
+
+QString shownText(int id)
+{
+    return loadText(id).value_or(QString()).replace("\r\n", "\n");
+}
+
+QPoint pixelsFromTwips(int left, int top)
+{
+    return {twipsToPixels(left), twipsToPixels(top)};
+}
+
+} // namespace
+
+class MailCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class WindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void reading_data();
+    void reading();
+    void readingLook();
+    void readingWithoutEntry();
+    void textCanBeSelectedAndCopied();
+    void compatibility();
+    void helpMenuItems();
+    void helpItems_data();
+    void helpItems();
+    void aboutWindow();
+    void aboutHover();
+    void aboutMailLink();
+    void typicalRequest();
+
+private:
+    template <typename T> T *get(const char *name) { return child<T>(m_main.get(), name); }
+    void openFromMenu(const char *item, const std::function<void(QWidget *)> &inspect);
+
+    std::unique_ptr<frmMain> m_main;
+    std::unique_ptr<support::Watchdog> m_watchdog;
+};
+
+void WindowsTest::init()
+{
+    Module1 = SharedState();
+    m_watchdog = std::make_unique<support::Watchdog>();
+    m_main = std::make_unique<frmMain>();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+}
+
+void WindowsTest::cleanup()
+{
+    support::closeAllModals();
+    m_main.reset();
+    m_watchdog.reset();
+}
+
+void WindowsTest::openFromMenu(const char *item, const std::function<void(QWidget *)> &inspect)
+{
+    bool inspected = false;
+    support::whenModal([&](QWidget *window) {
+        inspect(window);
+        inspected = true;
+        window->close();
+    });
+    get<QAction>(item)->trigger();
+    QVERIFY(inspected);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void WindowsTest::reading_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("offset");
+    const QStringList help = {"О Числе Судьбы",    "О Вибрации Имени",  "О Числе Желаний Сердца",
+                              "О Числе Индивидуальности", "О Числе Выражения", "О Совместимости Чисел"};
+    for (int code = 1; code <= 6; ++code)
+        QTest::addRow("%d", code) << code << help[code - 1] << 150;
+    const QStringList kinds = {"О Числе Судьбы ", "О Числе Желаний Сердца ", "О Числе Индивидуальности ",
+                               "О Числе Выражения "};
+    for (int tens = 1; tens <= 4; ++tens)
+        for (int n = 1; n <= 9; ++n)
+            QTest::addRow("%d", tens * 10 + n) << tens * 10 + n << kinds[tens - 1] + QString::number(n) << 300;
+}
+
+void WindowsTest::reading()
+{
+    QFETCH(int, code);
+    QFETCH(QString, caption);
+    QFETCH(int, offset);
+    Module1.ReadCode = static_cast<quint8>(code);
+    Module1.MainLeft = 1500;
+    Module1.MainTop = 900;
+    frmRead window(m_main.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QCOMPARE(window.pos(), pixelsFromTwips(1500 + offset, 900 + offset));
+    QCOMPARE(child<QPlainTextEdit>(&window, "txtRead")->toPlainText(), shownText(code));
+    const bool fate = code > 10 && code < 20;
+    QCOMPARE(child<QWidget>(&window, "cmdCompat")->isVisible(), fate);
+    QCOMPARE(int(Module1.CompatCode), fate ? code + 90 : 0);
+    QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(&window, fate ? "cmdCompat" : "cmdBack"));
+    QCOMPARE(Module1.AnimTitle, caption); // the title the scroll reveals
+}
+
+void WindowsTest::readingLook()
+{
+    Module1.ReadCode = 16;
+    frmRead window(m_main.get());
+    QCOMPARE(window.size(), QSize(384, 224));
+    QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(!window.windowIcon().isNull());
+    auto *text = child<QPlainTextEdit>(&window, "txtRead");
+    QCOMPARE(text->geometry(), twipsRect(180, 180, 5415, 2475));
+    QCOMPARE(child<QWidget>(&window, "cmdBack")->geometry(), twipsRect(180, 2820, 1275, 375));
+    QCOMPARE(child<QWidget>(&window, "cmdCompat")->geometry(), twipsRect(2580, 2820, 3015, 375));
+    QCOMPARE(child<QPushButton>(&window, "cmdCompat")->text(), QStringLiteral("Совместимость с другими числами"));
+    QCOMPARE(child<QPushButton>(&window, "cmdBack")->text(), QStringLiteral("Назад"));
+    QVERIFY(text->isReadOnly());
+    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(text->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(text->font().pointSizeF(), 9.0);
+    QCOMPARE(text->palette().color(QPalette::Base), kTextBoxBackground);
+    QCOMPARE(child<QLabel>(&window, "picBackground")->geometry(), QRect(0, 0, 390, 217));
+}
+
+// No path of the program asks for a code without an entry any more; such a window still opens safely.
+void WindowsTest::readingWithoutEntry()
+{
+    Module1.ReadCode = 40;
+    frmRead window(m_main.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(child<QPlainTextEdit>(&window, "txtRead")->toPlainText(), QStringLiteral("Vestar\n"));
+    QVERIFY(!child<QWidget>(&window, "cmdCompat")->isVisible());
+    QTRY_COMPARE(child<IntervalTimer>(&window, "Timer1")->interval(), 0);
+    QCOMPARE(window.windowTitle().trimmed(), QString());
+}
+
+void WindowsTest::textCanBeSelectedAndCopied()
+{
+    Module1.ReadCode = 5;
+    frmRead window(m_main.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *text = child<QPlainTextEdit>(&window, "txtRead");
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), shownText(5));
+    QTest::keyClick(text, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_Delete);
+    QCOMPARE(text->toPlainText(), shownText(5));
+}
+
+void WindowsTest::compatibility()
+{
+    Module1.CompatCode = 106;
+    Module1.MainLeft = 1500;
+    Module1.MainTop = 900;
+    frmCompat window(m_main.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.objectName(), QStringLiteral("frmCompat"));
+    QCOMPARE(window.size(), QSize(384, 224));
+    QCOMPARE(window.pos(), pixelsFromTwips(1950, 1350));
+    auto *text = child<QPlainTextEdit>(&window, "txtCompat");
+    QCOMPARE(text->toPlainText(), shownText(106));
+    QVERIFY(text->isReadOnly());
+    QCOMPARE(text->geometry(), twipsRect(180, 180, 5415, 2475));
+    QCOMPARE(child<QWidget>(&window, "cmdBack")->geometry(), twipsRect(180, 2820, 1215, 375));
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    QTRY_COMPARE(child<IntervalTimer>(&window, "Timer1")->interval(), 0);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Число Судьбы 6 - Совместимость"));
+}
+
+void WindowsTest::helpMenuItems()
+{
+    const QList<QAction *> actions = get<QMenu>("mnuHelp")->actions();
+    const QStringList names = {"mnuVibration", "mnuFate",    "mnuHeartWish", "mnuIndivid",
+                               "mnuExpress",   "mnuCompat",  "mnuAbout"};
+    const QStringList captions = {"О Вибрации Имени",  "О Числе Судьбы",       "О Числе Желаний Сердца",
+                                  "О Числе Индивидуальности", "О Числе Выражения", "О Совместимости Чисел",
+                                  "О Программе"};
+    QCOMPARE(actions.size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        QCOMPARE(actions[i]->objectName(), names[i]);
+        QCOMPARE(actions[i]->text(), captions[i]);
+    }
+}
+
+void WindowsTest::helpItems_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("code");
+    QTest::newRow("mnuVibration") << "mnuVibration" << "О Вибрации Имени" << 2;
+    QTest::newRow("mnuFate") << "mnuFate" << "О Числе Судьбы" << 1;
+    QTest::newRow("mnuHeartWish") << "mnuHeartWish" << "О Числе Желаний Сердца" << 3;
+    QTest::newRow("mnuIndivid") << "mnuIndivid" << "О Числе Индивидуальности" << 4;
+    QTest::newRow("mnuExpress") << "mnuExpress" << "О Числе Выражения" << 5;
+    QTest::newRow("mnuCompat") << "mnuCompat" << "О Совместимости Чисел" << 6;
+}
+
+void WindowsTest::helpItems()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
+    QFETCH(int, code);
+    m_main->move(150, 90);
+    auto *pulse = get<IntervalTimer>("Timer2");
+    openFromMenu(qPrintable(item), [&](QWidget *window) {
+        QCOMPARE(window->objectName(), QStringLiteral("frmRead"));
+        QCOMPARE(window->pos(), QPoint(160, 100));
+        QCOMPARE(child<QPlainTextEdit>(window, "txtRead")->toPlainText(), shownText(code));
+        QVERIFY(!child<QWidget>(window, "cmdCompat")->isVisible());
+        QCOMPARE(pulse->interval(), 0);
+        QTRY_COMPARE(window->windowTitle(), caption);
+    });
+    QCOMPARE(int(Module1.ReadCode), code);
+    QCOMPARE(Module1.MainLeft, 150 * 15);
+    QCOMPARE(pulse->interval(), 0);
+}
+
+void WindowsTest::aboutWindow()
+{
+    m_main->move(111, 77);
+    Module1.MainLeft = Module1.MainTop = 0; // the about window goes by where the main window is now
+    openFromMenu("mnuAbout", [&](QWidget *window) {
+        QCOMPARE(window->objectName(), QStringLiteral("frmAbout"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("О программе"));
+        QCOMPARE(window->pos(), QPoint(121, 87));
+        QCOMPARE(window->size(), QSize(384, 224));
+        auto *text = child<QLabel>(window, "Label1");
+        auto *address = child<QLabel>(window, "Label4");
+        QCOMPARE(text->text(), shownText(7));
+        QCOMPARE(text->palette().color(QPalette::WindowText), kAboutText);
+        QCOMPARE(text->font().pointSizeF(), 15.75);
+        QVERIFY(text->wordWrap());
+        QVERIFY(text->alignment() & Qt::AlignHCenter);
+        QCOMPARE(text->geometry(), twipsRect(540, 180, 4575, 2055));
+        QCOMPARE(address->geometry(), twipsRect(1080, 2220, 3495, 375));
+        QCOMPARE(address->text(), frmAbout::contactAddress());
+        QVERIFY(address->text().contains('@'));
+        QCOMPARE(address->palette().color(QPalette::WindowText), kAddressBlue);
+        QCOMPARE(address->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(window, "cmdBack"));
+        QCOMPARE(get<IntervalTimer>("Timer2")->interval(), 0);
+    });
+}
+
+void WindowsTest::aboutHover()
+{
+    frmAbout window(m_main.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *address = child<QLabel>(&window, "Label4");
+    const auto colour = [address] { return address->palette().color(QPalette::WindowText); };
+    const auto over = [&window](const char *name) {
+        return child<QWidget>(&window, name)->geometry().center();
+    };
+    const QPoint background(370, 205);
+    QVERIFY(!window.childAt(background));
+
+    QTest::mouseMove(window.windowHandle(), over("Label4"));
+    QTRY_COMPARE(colour(), kAddressRed);
+    QTest::mouseMove(window.windowHandle(), over("Label1"));
+    QTest::mouseMove(window.windowHandle(), over("cmdBack"));
+    QTest::qWait(20);
+    QCOMPARE(colour(), kAddressRed); // text and button keep it red
+    QTest::mouseMove(window.windowHandle(), background);
+    QTRY_COMPARE(colour(), kAddressBlue);
+    QTest::mouseMove(window.windowHandle(), over("Label4"));
+    QTRY_COMPARE(colour(), kAddressRed);
+}
+
+void WindowsTest::aboutMailLink()
+{
+    MailCatcher catcher;
+    QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+    frmAbout window(m_main.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(child<QWidget>(&window, "Label4"), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("mailto");
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl("mailto:" + frmAbout::contactAddress())});
+    QVERIFY(window.isVisible()); // nothing else happens in the window
+}
+
+void WindowsTest::typicalRequest()
+{
+    QTest::mouseClick(get<QRadioButton>("Option1_0"), Qt::LeftButton);
+    QVERIFY(support::pick(get<QComboBox>("cmbDay"), "6"));
+    QVERIFY(support::pick(get<QComboBox>("cmbMon"), "июня"));
+    QVERIFY(support::pick(get<QComboBox>("cmbYear"), "1965"));
+    m_main->move(100, 80);
+
+    QStringList visited;
+    support::whenModal([&](QWidget *result) {
+        QCOMPARE(result->objectName(), QStringLiteral("frmResult"));
+        QCOMPARE(result->pos(), QPoint(110, 90));
+        QTRY_COMPARE(result->windowTitle(), QStringLiteral("Число Судьбы = 6"));
+        QVERIFY(child<QLabel>(result, "lblRes")->text().endsWith("\r\n6 + 6 + 3 >>\r\n6"));
+        support::whenModal(
+            [&](QWidget *reading) {
+                QCOMPARE(reading->objectName(), QStringLiteral("frmRead"));
+                QCOMPARE(reading->pos(), QPoint(120, 100));
+                QCOMPARE(child<QPlainTextEdit>(reading, "txtRead")->toPlainText(), shownText(16));
+                QTRY_COMPARE(reading->windowTitle(), QStringLiteral("О Числе Судьбы 6"));
+                support::whenModal(
+                    [&](QWidget *compat) {
+                        QCOMPARE(compat->objectName(), QStringLiteral("frmCompat"));
+                        QCOMPARE(compat->pos(), QPoint(130, 110));
+                        QCOMPARE(child<QPlainTextEdit>(compat, "txtCompat")->toPlainText(), shownText(106));
+                        QTRY_COMPARE(compat->windowTitle(), QStringLiteral("Число Судьбы 6 - Совместимость"));
+                        visited << compat->objectName();
+                        QTest::mouseClick(child<QWidget>(compat, "cmdBack"), Qt::LeftButton);
+                    },
+                    reading);
+                QTest::mouseClick(child<QWidget>(reading, "cmdCompat"), Qt::LeftButton);
+                QCOMPARE(QApplication::activeModalWidget(), reading);
+                visited << reading->objectName();
+                QTest::mouseClick(child<QWidget>(reading, "cmdBack"), Qt::LeftButton);
+            },
+            result);
+        QTest::mouseClick(child<QWidget>(result, "cmdRead"), Qt::LeftButton);
+        QCOMPARE(QApplication::activeModalWidget(), result);
+        visited << result->objectName();
+        QTest::mouseClick(child<QWidget>(result, "cmdBack"), Qt::LeftButton);
+    });
+    QTest::mouseClick(get<QWidget>("cmdGo"), Qt::LeftButton);
+    QCOMPARE(visited, (QStringList{"frmCompat", "frmRead", "frmResult"}));
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(int(Module1.ReadCode), 16);
+    QCOMPARE(int(Module1.CompatCode), 106);
+}
+
+QTEST_MAIN(WindowsTest)
+#include "tst_windows.moc"
