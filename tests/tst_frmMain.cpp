@@ -5,6 +5,7 @@
 #include "frmMain.h"
 #include "look.h"
 #include "platform.h"
+#include "mainfixture.h"
 #include "support.h"
 
 #include <QClipboard>
@@ -50,39 +51,31 @@ private slots:
     void referencesToClosedControlsReadEmpty();
 
 private:
-    template <typename T> T *get(const char *name) { return child<T>(m_window.get(), name); }
+    template <typename T> T *get(const char *name) { return m_fx.get<T>(name); }
 
-    std::unique_ptr<frmMain> m_window;
-    std::unique_ptr<support::Watchdog> m_watchdog;
+    MainFixture m_fx;
 };
 
 void MainWindowTest::init()
 {
-    Module1 = SharedState();
-    m_watchdog = std::make_unique<support::Watchdog>();
-    m_window = std::make_unique<frmMain>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->activateWindow();
+    QVERIFY(m_fx.start());
 }
 
 void MainWindowTest::cleanup()
 {
-    support::closeAllModals();
-    m_window.reset();
-    m_watchdog.reset();
+    m_fx.stop();
 }
 
 void MainWindowTest::startState()
 {
-    QCOMPARE(m_window->objectName(), QStringLiteral("frmMain"));
+    QCOMPARE(m_fx.window->objectName(), QStringLiteral("frmMain"));
     QTRY_COMPARE(get<IntervalTimer>("Timer1")->interval(), 0); // the scroll has ended
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Вестарь"));
+    QCOMPARE(m_fx.window->windowTitle(), QStringLiteral("Вестарь"));
     QCOMPARE(get<IntervalTimer>("Timer2")->interval(), 10);
-    QCOMPARE(m_window->centralWidget()->size(), QSize(384, 205));
-    QCOMPARE(m_window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
+    QCOMPARE(m_fx.window->centralWidget()->size(), QSize(384, 205));
+    QCOMPARE(m_fx.window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
              Qt::WindowFlags());
-    QVERIFY(!m_window->windowIcon().isNull());
+    QVERIFY(!m_fx.window->windowIcon().isNull());
 
     for (const char *shown : {"fraMain", "Option1_0", "Option1_1", "Option1_2", "Option1_3", "cmdGo", "lblFR"})
         QVERIFY2(get<QWidget>(shown)->isVisible(), shown);
@@ -110,7 +103,7 @@ void MainWindowTest::startState()
     auto *help = get<QMenu>("mnuHelp");
     QVERIFY(help);
     QCOMPARE(help->title(), QStringLiteral("Помощь"));
-    QVERIFY(m_window->menuBar()->actions().contains(help->menuAction()));
+    QVERIFY(m_fx.window->menuBar()->actions().contains(help->menuAction()));
 
     QCOMPARE(Module1.DayDigit + Module1.MonthDigit + Module1.YearDigit, 0);
     QVERIFY(Module1.DayText.isEmpty() && Module1.MonthText.isEmpty() && Module1.YearText.isEmpty());
@@ -146,12 +139,12 @@ void MainWindowTest::layout()
     QCOMPARE(QRect(pixelsToTwips(g.x()), pixelsToTwips(g.y()), pixelsToTwips(g.width()), pixelsToTwips(g.height())),
              twips);
     const bool inFrame = name.startsWith("Option1") || name == "cmdGo" || name == "lblFR";
-    QCOMPARE(widget->parentWidget(), inFrame ? get<QWidget>("fraMain") : m_window->centralWidget());
+    QCOMPARE(widget->parentWidget(), inFrame ? get<QWidget>("fraMain") : m_fx.window->centralWidget());
 }
 
 void MainWindowTest::coloursAndFonts()
 {
-    QCOMPARE(m_window->centralWidget()->palette().color(QPalette::Window), kWindowBlue);
+    QCOMPARE(m_fx.window->centralWidget()->palette().color(QPalette::Window), kWindowBlue);
     QCOMPARE(get<QWidget>("fraMain")->palette().color(QPalette::Window), kWindowBlue);
     QCOMPARE(get<QWidget>("lblFR")->palette().color(QPalette::Window), kWindowBlue);
     QVERIFY(get<QWidget>("lblFR")->autoFillBackground());
@@ -182,8 +175,8 @@ void MainWindowTest::coloursAndFonts()
 void MainWindowTest::centredOnScreen()
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY(qAbs(m_window->x() + m_window->width() / 2 - screen.width() / 2) <= 1);
-    QVERIFY(qAbs(m_window->y() + m_window->height() / 2 - screen.height() / 2) <= 1);
+    QVERIFY(qAbs(m_fx.window->x() + m_fx.window->width() / 2 - screen.width() / 2) <= 1);
+    QVERIFY(qAbs(m_fx.window->y() + m_fx.window->height() / 2 - screen.height() / 2) <= 1);
 }
 
 void MainWindowTest::dateListsContents()
@@ -397,7 +390,7 @@ void MainWindowTest::referencesToClosedControlsReadEmpty()
     QVERIFY(Module1.PulseLabel);
     QVERIFY(Module1.AnimForm);
     QVERIFY(Module1.AnimTimer);
-    m_window.reset();
+    m_fx.window.reset();
     QVERIFY(!Module1.PulseLabel);
     QVERIFY(!Module1.AnimForm);
     QVERIFY(!Module1.AnimTimer);

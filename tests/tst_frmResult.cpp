@@ -5,6 +5,7 @@
 #include "frmMain.h"
 #include "look.h"
 #include "platform.h"
+#include "mainfixture.h"
 #include "support.h"
 
 #include <QComboBox>
@@ -32,29 +33,22 @@ private slots:
     void displacedMainTitleIsFinished();
 
 private:
-    template <typename T> T *get(const char *name) { return child<T>(m_window.get(), name); }
+    template <typename T> T *get(const char *name) { return m_fx.get<T>(name); }
     void fillIn(int option, const QString &name, const QString &day, const QString &month, const QString &year);
     // Clicks "Вычислить!" and hands the window it opens to `inspect`, then closes it with "Назад".
     void calculateAndInspect(const std::function<void(QWidget *)> &inspect);
 
-    std::unique_ptr<frmMain> m_window;
-    std::unique_ptr<support::Watchdog> m_watchdog;
+    MainFixture m_fx;
 };
 
 void ResultTest::init()
 {
-    Module1 = SharedState();
-    m_watchdog = std::make_unique<support::Watchdog>();
-    m_window = std::make_unique<frmMain>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(m_fx.start());
 }
 
 void ResultTest::cleanup()
 {
-    support::closeAllModals();
-    m_window.reset();
-    m_watchdog.reset();
+    m_fx.stop();
 }
 
 void ResultTest::fillIn(int option, const QString &name, const QString &day, const QString &month,
@@ -126,7 +120,7 @@ void ResultTest::messages()
     QFETCH(QString, month);
     QFETCH(QString, year);
     fillIn(option, name, day, month, year);
-    m_window->move(130, 70);
+    m_fx.window->move(130, 70);
 
     auto *pulse = get<IntervalTimer>("Timer2");
     int intervalDuringMessage = -1;
@@ -204,7 +198,7 @@ void ResultTest::results()
     QFETCH(QString, caption);
     QFETCH(QStringList, lines);
     fillIn(option, name, day, month, year);
-    m_window->move(200, 100);
+    m_fx.window->move(200, 100);
 
     calculateAndInspect([&](QWidget *result) {
         QCOMPARE(result->objectName(), QStringLiteral("frmResult"));
@@ -282,7 +276,7 @@ void ResultTest::displacedMainTitleIsFinished()
     Module1.AnimStep = 0;
     calculateAndInspect([&](QWidget *result) {
         QCOMPARE(scroll->interval(), 0);
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Вестарь"));
+        QCOMPARE(m_fx.window->windowTitle(), QStringLiteral("Вестарь"));
         QTRY_COMPARE(result->windowTitle(), QStringLiteral("Число Выражения = 5")); // 1 + 6 + 6 + 1 = 14
     });
 }

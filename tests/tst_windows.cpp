@@ -9,6 +9,7 @@
 #include "frmRead.h"
 #include "look.h"
 #include "platform.h"
+#include "mainfixture.h"
 #include "support.h"
 #include "texts.h"
 
@@ -72,27 +73,20 @@ private slots:
     void typicalRequest();
 
 private:
-    template <typename T> T *get(const char *name) { return child<T>(m_main.get(), name); }
+    template <typename T> T *get(const char *name) { return m_fx.get<T>(name); }
     void openFromMenu(const char *item, const std::function<void(QWidget *)> &inspect);
 
-    std::unique_ptr<frmMain> m_main;
-    std::unique_ptr<support::Watchdog> m_watchdog;
+    MainFixture m_fx;
 };
 
 void WindowsTest::init()
 {
-    Module1 = SharedState();
-    m_watchdog = std::make_unique<support::Watchdog>();
-    m_main = std::make_unique<frmMain>();
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    QVERIFY(m_fx.start());
 }
 
 void WindowsTest::cleanup()
 {
-    support::closeAllModals();
-    m_main.reset();
-    m_watchdog.reset();
+    m_fx.stop();
 }
 
 void WindowsTest::openFromMenu(const char *item, const std::function<void(QWidget *)> &inspect)
@@ -132,7 +126,7 @@ void WindowsTest::reading()
     Module1.ReadCode = static_cast<quint8>(code);
     Module1.MainLeft = 1500;
     Module1.MainTop = 900;
-    frmRead window(m_main.get());
+    frmRead window(m_fx.window.get());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
@@ -148,7 +142,7 @@ void WindowsTest::reading()
 void WindowsTest::readingLook()
 {
     Module1.ReadCode = 16;
-    frmRead window(m_main.get());
+    frmRead window(m_fx.window.get());
     QCOMPARE(window.size(), QSize(384, 224));
     QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(!window.windowIcon().isNull());
@@ -170,7 +164,7 @@ void WindowsTest::readingLook()
 void WindowsTest::readingWithoutEntry()
 {
     Module1.ReadCode = 40;
-    frmRead window(m_main.get());
+    frmRead window(m_fx.window.get());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(child<QPlainTextEdit>(&window, "txtRead")->toPlainText(), QStringLiteral("Vestar\n"));
@@ -182,7 +176,7 @@ void WindowsTest::readingWithoutEntry()
 void WindowsTest::textCanBeSelectedAndCopied()
 {
     Module1.ReadCode = 5;
-    frmRead window(m_main.get());
+    frmRead window(m_fx.window.get());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *text = child<QPlainTextEdit>(&window, "txtRead");
@@ -200,7 +194,7 @@ void WindowsTest::compatibility()
     Module1.CompatCode = 106;
     Module1.MainLeft = 1500;
     Module1.MainTop = 900;
-    frmCompat window(m_main.get());
+    frmCompat window(m_fx.window.get());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(window.objectName(), QStringLiteral("frmCompat"));
@@ -249,7 +243,7 @@ void WindowsTest::helpItems()
     QFETCH(QString, item);
     QFETCH(QString, caption);
     QFETCH(int, code);
-    m_main->move(150, 90);
+    m_fx.window->move(150, 90);
     auto *pulse = get<IntervalTimer>("Timer2");
     openFromMenu(qPrintable(item), [&](QWidget *window) {
         QCOMPARE(window->objectName(), QStringLiteral("frmRead"));
@@ -266,7 +260,7 @@ void WindowsTest::helpItems()
 
 void WindowsTest::aboutWindow()
 {
-    m_main->move(111, 77);
+    m_fx.window->move(111, 77);
     Module1.MainLeft = Module1.MainTop = 0; // the about window goes by where the main window is now
     openFromMenu("mnuAbout", [&](QWidget *window) {
         QCOMPARE(window->objectName(), QStringLiteral("frmAbout"));
@@ -293,7 +287,7 @@ void WindowsTest::aboutWindow()
 
 void WindowsTest::aboutHover()
 {
-    frmAbout window(m_main.get());
+    frmAbout window(m_fx.window.get());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *address = child<QLabel>(&window, "Label4");
@@ -320,7 +314,7 @@ void WindowsTest::aboutMailLink()
 {
     MailCatcher catcher;
     QDesktopServices::setUrlHandler("mailto", &catcher, "open");
-    frmAbout window(m_main.get());
+    frmAbout window(m_fx.window.get());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(child<QWidget>(&window, "Label4"), Qt::LeftButton);
@@ -335,7 +329,7 @@ void WindowsTest::typicalRequest()
     QVERIFY(support::pick(get<QComboBox>("cmbDay"), "6"));
     QVERIFY(support::pick(get<QComboBox>("cmbMon"), "июня"));
     QVERIFY(support::pick(get<QComboBox>("cmbYear"), "1965"));
-    m_main->move(100, 80);
+    m_fx.window->move(100, 80);
 
     QStringList visited;
     support::whenModal([&](QWidget *result) {
