@@ -21,6 +21,10 @@ int main(int argc, char *argv[])
         std::fputs("Вестарь: нет графического дисплея (DISPLAY не задан), окно открыть негде.\n", stderr);
         return 1;
     }
+    // The prompt pulse repaints a small label 66 times a second; X11 shared memory costs more per repaint
+    // of that size than sending the pixels.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setWindowIcon(applicationIcon());
     installRussianTranslations(&app);

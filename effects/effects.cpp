@@ -2,6 +2,7 @@
 
 #include "IntervalTimer.h"
 #include "Module1.h"
+#include "PromptLabel.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -38,6 +39,10 @@ void finishDisplacedOwner(const IntervalTimer *claimant)
 
 void setTextColour(QWidget *widget, const QColor &colour)
 {
+    if (auto *prompt = qobject_cast<PromptLabel *>(widget)) {
+        prompt->setColour(colour);
+        return;
+    }
     QPalette palette = widget->palette();
     const QPalette::ColorRole role = textRole(widget);
     if (palette.color(role) == colour)
@@ -48,6 +53,8 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 QColor textColour(const QWidget *widget)
 {
+    if (const auto *prompt = qobject_cast<const PromptLabel *>(widget))
+        return prompt->colour();
     return widget->palette().color(textRole(widget));
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -110,6 +111,13 @@ inline bool pick(QComboBox *list, const QString &text)
     view->setCurrentIndex(list->model()->index(index, 0));
     QTest::keyClick(view, Qt::Key_Return);
     return QTest::qWaitFor([view] { return !view->isVisible(); }) && list->currentIndex() == index;
+}
+
+// Arial, which Linux draws with its metric twin Liberation Sans.
+inline bool isArial(const QFont &font)
+{
+    return font.families().contains(QStringLiteral("Arial")) &&
+           QFontInfo(font).family() == QStringLiteral("Liberation Sans");
 }
 
 template <typename T> T *child(const QObject *parent, const char *name)

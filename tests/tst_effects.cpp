@@ -5,6 +5,7 @@
 #include "effects.h"
 #include "frmMain.h"
 #include "frmRead.h"
+#include "PromptLabel.h"
 #include "support.h"
 
 #include <QElapsedTimer>
@@ -34,6 +35,7 @@ private slots:
     void displacedReadingIsFinished();
     void pulseIntervalsThroughTheWindow();
     void pulsingLabelFollowsOptions();
+    void promptLabelPaintsItsColour();
 
 private:
     std::unique_ptr<support::Watchdog> m_watchdog;
@@ -311,6 +313,38 @@ void EffectsTest::pulsingLabelFollowsOptions()
     const QColor birthDayLeft = textColour(birthDay);
     QTest::qWait(100);
     QCOMPARE(textColour(birthDay), birthDayLeft);
+}
+
+void EffectsTest::promptLabelPaintsItsColour()
+{
+    QWidget parent;
+    parent.resize(200, 40);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    parent.setPalette(palette);
+    parent.setAutoFillBackground(true);
+    PromptLabel label(QStringLiteral("Что бы Вы хотели узнать?"), &parent);
+    label.setGeometry(0, 0, 200, 40);
+    label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    for (const QColor &colour : {QColor(255, 255, 0), QColor(255, 45, 150)}) {
+        setTextColour(&label, colour);
+        QCOMPARE(textColour(&label), colour);
+        const QImage image = label.grab().toImage();
+        int inked = 0; // pixels of exactly the colour, where the glyphs cover them fully
+        int left = image.width();
+        int right = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                inked += pixel == colour;
+                if (pixel.red() > 60) { // any ink on the black background
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        QVERIFY2(inked > 20, qPrintable(QString::number(inked)));
+        QVERIFY2(qAbs((left + right) / 2 - image.width() / 2) <= 3, qPrintable(QString("%1 %2 %3").arg(left).arg(right).arg(image.width()))); // centred as its alignment asks
+    }
 }
 
 QTEST_MAIN(EffectsTest)

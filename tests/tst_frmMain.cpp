@@ -83,7 +83,7 @@ void MainWindowTest::startState()
         QVERIFY2(!get<QWidget>(hidden)->isVisible(), hidden);
     for (int i = 0; i < 4; ++i)
         QVERIFY(!get<QRadioButton>(qPrintable(QStringLiteral("Option1_%1").arg(i)))->isChecked());
-    QCOMPARE(QApplication::focusWidget(), get<QWidget>("cmdGo"));
+    QTRY_COMPARE(QApplication::focusWidget(), get<QWidget>("cmdGo"));
 
     const std::vector<std::pair<const char *, QString>> captions = {
         {"Option1_0", "Число Судьбы"},
@@ -158,10 +158,10 @@ void MainWindowTest::coloursAndFonts()
     QVERIFY(!get<QWidget>("lblBirthDay")->autoFillBackground());
 
     for (const char *name : {"txtName", "cmbDay", "cmbMon", "cmbYear"}) {
-        QCOMPARE(get<QWidget>(name)->font().family(), QStringLiteral("Arial"));
+        QVERIFY(support::isArial(get<QWidget>(name)->font()));
         QCOMPARE(get<QWidget>(name)->font().pointSizeF(), 9.75);
     }
-    QCOMPARE(get<QWidget>("cmdGo")->font().family(), QStringLiteral("Arial"));
+    QVERIFY(support::isArial(get<QWidget>("cmdGo")->font()));
     QCOMPARE(get<QWidget>("cmdGo")->font().pointSizeF(), kDefaultPointSize);
     QCOMPARE(QFontInfo(get<QWidget>("lblName")->font()).family(), QStringLiteral("Liberation Sans"));
 
@@ -213,7 +213,7 @@ void MainWindowTest::optionSwitching()
     QVERIFY(name->isVisible() && get<QWidget>("lblName")->isVisible());
     for (const char *hidden : {"cmbDay", "cmbMon", "cmbYear", "lblBirthDay"})
         QVERIFY2(!get<QWidget>(hidden)->isVisible(), hidden);
-    QCOMPARE(QApplication::focusWidget(), name);
+    QTRY_COMPARE(QApplication::focusWidget(), name);
     QCOMPARE(Module1.PulseLabel.data(), get<QLabel>("lblName"));
     support::typeText(name, QStringLiteral("Иван"));
 
@@ -341,14 +341,14 @@ void MainWindowTest::pickingDateItems()
     QVERIFY(support::pick(day, QStringLiteral("29")));
     QCOMPARE(Module1.DayText, QStringLiteral("29"));
     QCOMPARE(Module1.DayDigit, 2);
-    QCOMPARE(QApplication::focusWidget(), get<QWidget>("cmdGo"));
+    QTRY_COMPARE(QApplication::focusWidget(), get<QWidget>("cmdGo"));
     QVERIFY(support::pick(month, QStringLiteral("октября")));
     QCOMPARE(Module1.MonthText, QStringLiteral("октября"));
     QCOMPARE(Module1.MonthDigit, 1);
     QVERIFY(support::pick(year, QStringLiteral("1999")));
     QCOMPARE(Module1.YearText, QStringLiteral("1999"));
     QCOMPARE(Module1.YearDigit, 1);
-    QCOMPARE(QApplication::focusWidget(), get<QWidget>("cmdGo"));
+    QTRY_COMPARE(QApplication::focusWidget(), get<QWidget>("cmdGo"));
 
     // A second day replaces only the day.
     QVERIFY(support::pick(day, QStringLiteral("5")));

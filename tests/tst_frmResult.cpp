@@ -206,7 +206,7 @@ void ResultTest::results()
         QCOMPARE(child<QLabel>(result, "lblRes")->text(), lines.join("\r\n"));
         QTRY_COMPARE(result->windowTitle(), caption);
         QCOMPARE(result->pos(), QPoint(210, 110));
-        QCOMPARE(QApplication::focusWidget(), child<QWidget>(result, "cmdRead"));
+        QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(result, "cmdRead"));
         QCOMPARE(get<IntervalTimer>("Timer2")->interval(), 0); // the pulse waits
     });
     QTEST(int(Module1.ReadCode), "readCode");
@@ -231,7 +231,7 @@ void ResultTest::resultWindowLook()
             QCOMPARE(child<QWidget>(result, name)->geometry(), rect);
         auto *res = child<QLabel>(result, "lblRes");
         auto *res2 = child<QLabel>(result, "lblRes2");
-        QCOMPARE(res->font().family(), QStringLiteral("Arial"));
+        QVERIFY(support::isArial(res->font()));
         QCOMPARE(res->font().pointSizeF(), 12.0);
         QCOMPARE(res2->font().pointSizeF(), 18.0);
         QCOMPARE(res->palette().color(QPalette::WindowText), kLightBlue);

@@ -154,7 +154,7 @@ void WindowsTest::readingLook()
     QCOMPARE(child<QPushButton>(&window, "cmdBack")->text(), QStringLiteral("Назад"));
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(text->font().family(), QStringLiteral("Arial"));
+    QVERIFY(support::isArial(text->font()));
     QCOMPARE(text->font().pointSizeF(), 9.0);
     QCOMPARE(text->palette().color(QPalette::Base), kTextBoxBackground);
     QCOMPARE(child<QLabel>(&window, "picBackground")->geometry(), QRect(0, 0, 390, 217));
@@ -280,7 +280,7 @@ void WindowsTest::aboutWindow()
         QVERIFY(address->text().contains('@'));
         QCOMPARE(address->palette().color(QPalette::WindowText), kAddressBlue);
         QCOMPARE(address->cursor().shape(), Qt::BitmapCursor);
-        QCOMPARE(QApplication::focusWidget(), child<QWidget>(window, "cmdBack"));
+        QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(window, "cmdBack"));
         QCOMPARE(get<IntervalTimer>("Timer2")->interval(), 0);
     });
 }

@@ -11,6 +11,7 @@
 #include "letters.h"
 #include "look.h"
 #include "platform.h"
+#include "PromptLabel.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -45,6 +46,14 @@ template <typename W> W *place(QWidget *parent, const char *name, QRect twips)
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(twips);
     return widget;
+}
+
+QLabel *prompt(QWidget *parent, const char *name, QRect twips, const QString &text)
+{
+    auto *label = new PromptLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(twips);
+    return label;
 }
 
 void setColours(QWidget *widget, const QColor &text, const QColor &background = QColor())
@@ -124,8 +133,7 @@ void frmMain::buildControls()
     cmdGo = place<QPushButton>(fraMain, "cmdGo", twipsRect(3120, 600, 1815, 555));
     cmdGo->setText(QStringLiteral("Вычислить!"));
     connect(cmdGo, &QPushButton::clicked, this, &frmMain::cmdGo_Click);
-    lblFR = place<QLabel>(fraMain, "lblFR", twipsRect(180, 0, 2235, 255));
-    lblFR->setText(QStringLiteral("Что бы Вы хотели узнать?"));
+    lblFR = prompt(fraMain, "lblFR", twipsRect(180, 0, 2235, 255), QStringLiteral("Что бы Вы хотели узнать?"));
     lblFR->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     txtName = place<QLineEdit>(client, "txtName", twipsRect(240, 480, 5295, 375));
@@ -139,11 +147,11 @@ void frmMain::buildControls()
     connect(cmbMon, &QComboBox::activated, this, &frmMain::cmbMon_Click);
     connect(cmbYear, &QComboBox::activated, this, &frmMain::cmbYear_Click);
 
-    lblBirthDay = place<QLabel>(client, "lblBirthDay", twipsRect(1620, 180, 2535, 255));
-    lblBirthDay->setText(QStringLiteral("Выберите свой день рождения:"));
+    lblBirthDay = prompt(client, "lblBirthDay", twipsRect(1620, 180, 2535, 255),
+                         QStringLiteral("Выберите свой день рождения:"));
     lblBirthDay->hide();
-    lblName = place<QLabel>(client, "lblName", twipsRect(240, 180, 5295, 255));
-    lblName->setText(QStringLiteral("Введите, пожалуйста, Ваше имя и фамилию (только русские буквы!):"));
+    lblName = prompt(client, "lblName", twipsRect(240, 180, 5295, 255),
+                     QStringLiteral("Введите, пожалуйста, Ваше имя и фамилию (только русские буквы!):"));
     lblName->hide();
 
     setTabOrder(cmdGo, txtName);

@@ -10,16 +10,25 @@
 #include <QTranslator>
 #include <QWidget>
 
+// Liberation Sans is Arial's metric twin on Linux; asking for it first spares the font database resolving
+// the missing "Arial" through its substitutions, which costs more than the rest of the start-up.
 QFont arialFont(qreal pointSize)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setPointSizeF(pointSize);
     return font;
 }
 
+// Rendered from vestar.svg: loading the SVG engine at start-up would cost more than the window itself.
 QIcon applicationIcon()
 {
-    static const QIcon icon(QStringLiteral(":/images/vestar.svg"));
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (int size : {16, 24, 32, 48, 64})
+            sizes.addFile(QStringLiteral(":/images/vestar-%1.png").arg(size), QSize(size, size));
+        return sizes;
+    }();
     return icon;
 }
 

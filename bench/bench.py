@@ -1,0 +1,225 @@
+#!/usr/bin/python3
+"""Start-up time, memory, idle CPU and click-to-window latency of Vestar against a bare Qt window.
+
+Runs on an X display (Xvfb) with python3-xlib: a window is shown when its top-level window is mapped (MapNotify)
+and has drawn its first frame (the first DAMAGE report after the map); clicks and keys are sent through XTEST;
+memory and CPU time come from /proc.
+"""
+import argparse
+import os
+import statistics
+import subprocess
+import time
+
+from Xlib import X, XK, display
+from Xlib.ext import damage, xtest
+
+
+def cpu_seconds(pid):
+    """CPU time of all the process's threads, from the scheduler's nanosecond counters."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+            total += int(f.read().split()[0])
+    return total / 1e9
+
+
+def rss_mib(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+
+class Screen:
+    def __init__(self):
+        self.d = display.Display()
+        self.root = self.d.screen().root
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.d.damage_query_version()
+        self.d.sync()
+
+    def drain(self):
+        while self.d.pending_events():
+            self.d.next_event()
+
+    def wait_map(self, timeout=10.0):
+        """The next top-level window (not a popup) that is mapped, and when."""
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            if not self.d.pending_events():
+                time.sleep(0.0002)
+                continue
+            e = self.d.next_event()
+            if e.type == X.MapNotify and not e.override:
+                return e.window, time.monotonic()
+        raise TimeoutError("no window was shown")
+
+    def wait_drawn(self, window, timeout=10.0):
+        """When the window first draws after being mapped."""
+        report = window.damage_create(damage.DamageReportNonEmpty)
+        self.d.sync()
+        end = time.monotonic() + timeout
+        try:
+            while time.monotonic() < end:
+                if not self.d.pending_events():
+                    time.sleep(0.0002)
+                    continue
+                e = self.d.next_event()
+                if type(e).__name__ == "DamageNotify" and e.drawable.id == window.id:
+                    return time.monotonic()
+            raise TimeoutError("the window drew nothing")
+        finally:
+            self.d.damage_destroy(report)
+            self.d.sync()
+
+    def wait_popup(self, timeout=5.0):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            if not self.d.pending_events():
+                time.sleep(0.0002)
+                continue
+            e = self.d.next_event()
+            if e.type == X.MapNotify and e.override:
+                return
+        raise TimeoutError("no popup")
+
+    def origin(self, window):
+        g = window.get_geometry()
+        t = self.root.translate_coords(window, 0, 0)
+        return t.x, t.y, g.width, g.height
+
+    def click(self, x, y):
+        xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
+        self.d.sync()
+        time.sleep(0.03)
+        xtest.fake_input(self.d, X.ButtonPress, 1)
+        xtest.fake_input(self.d, X.ButtonRelease, 1)
+        self.d.sync()
+        return time.monotonic()
+
+    def key(self, name, shift=False):
+        code = self.d.keysym_to_keycode(XK.string_to_keysym(name))
+        shift_code = self.d.keysym_to_keycode(XK.string_to_keysym("Shift_L"))
+        if shift:
+            xtest.fake_input(self.d, X.KeyPress, shift_code)
+        xtest.fake_input(self.d, X.KeyPress, code)
+        xtest.fake_input(self.d, X.KeyRelease, code)
+        if shift:
+            xtest.fake_input(self.d, X.KeyRelease, shift_code)
+        self.d.sync()
+        return time.monotonic()
+
+
+def start(screen, program):
+    """Starts the program; returns it, its window, and the milliseconds to the map and to the first frame."""
+    screen.drain()
+    t0 = time.monotonic()
+    proc = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    window, mapped = screen.wait_map()
+    drawn = screen.wait_drawn(window)
+    return proc, window, ((mapped - t0) * 1000, (drawn - t0) * 1000)
+
+
+def stop(proc):
+    proc.terminate()
+    proc.wait(5)
+
+
+def measure_start(screen, program, idle):
+    proc, _, (mapped_ms, drawn_ms) = start(screen, program)
+    time.sleep(0.7)
+    rss = rss_mib(proc.pid)
+    c0, t0 = cpu_seconds(proc.pid), time.monotonic()
+    time.sleep(idle)
+    cpu = (cpu_seconds(proc.pid) - c0) / (time.monotonic() - t0) * 100
+    stop(proc)
+    return drawn_ms, mapped_ms, rss, cpu
+
+
+def measure_clicks(screen, program, rounds):
+    """Click-to-shown for each window the main window's controls open, in milliseconds."""
+    proc, main, _ = start(screen, program)
+    time.sleep(0.8)
+    x, y, _, _ = screen.origin(main)
+    client_y = y + 21  # below the menu bar
+    lat = {}
+
+    def shown_after(t_click, name):
+        window, _ = screen.wait_map()
+        t_shown = screen.wait_drawn(window)
+        lat.setdefault(name, []).append((t_shown - t_click) * 1000)
+        time.sleep(0.45)  # let the title scroll and the fade finish
+
+    for _ in range(rounds):
+        for item, name in ((0, "help: О Вибрации Имени"), (5, "help: О Совместимости Чисел"), (6, "about")):
+            screen.drain()
+            screen.click(x + 25, y + 10)
+            screen.wait_popup()
+            time.sleep(0.15)
+            shown_after(screen.click(x + 60, y + 21 + 12 + 22 * item), name)
+            screen.key("Escape")
+            time.sleep(0.2)
+
+        # Fate Number for 1 January 1900 by keyboard, then result, reading and compatibility.
+        screen.click(x + 40, client_y + 76 + 16 + 12)  # Option1_0
+        time.sleep(0.1)
+        screen.key("Tab", shift=True)  # to cmbDay
+        screen.key("Down")  # picks day 1, focus back on "Вычислить!"
+        screen.key("Tab")  # cmbYear
+        screen.key("Down")
+        screen.key("Tab")
+        screen.key("Tab")  # cmbMon
+        screen.key("Down")
+        time.sleep(0.1)
+        screen.drain()
+        shown_after(screen.key("space"), "result")
+        screen.drain()
+        shown_after(screen.key("space"), "reading")
+        screen.drain()
+        shown_after(screen.key("space"), "compatibility")
+        for _ in range(3):
+            screen.key("Escape")
+            time.sleep(0.15)
+    stop(proc)
+    return lat
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--vestar", required=True)
+    ap.add_argument("--bare", required=True)
+    ap.add_argument("--runs", type=int, default=9)
+    ap.add_argument("--idle", type=float, default=5.0)
+    ap.add_argument("--rounds", type=int, default=5)
+    a = ap.parse_args()
+
+    screen = Screen()
+    results = {"vestar": [], "bare": []}
+    for _ in range(a.runs):
+        for name, program in (("bare", a.bare), ("vestar", a.vestar)):
+            results[name].append(measure_start(screen, program, a.idle))
+            time.sleep(0.2)
+
+    def med(name, i):
+        return statistics.median(r[i] for r in results[name])
+
+    print(f"medians of {a.runs} runs each, idle CPU over {a.idle:g} s")
+    print(f"{'':28}{'vestar':>10}{'bare Qt':>10}{'ratio':>8}")
+    rows = (("start to first frame", "ms"), ("start to mapped", "ms"), ("resident memory", "MiB"),
+            ("idle CPU", "% core"))
+    for i, (label, unit) in enumerate(rows):
+        v, b = med("vestar", i), med("bare", i)
+        ratio = f"{v / b:8.2f}" if b > 0.05 else f"{'-':>8}"
+        print(f"{label + ' (' + unit + ')':28}{v:10.2f}{b:10.2f}{ratio}")
+
+    lat = measure_clicks(screen, a.vestar, a.rounds)
+    print(f"\nclick to window shown (ms), {a.rounds} rounds")
+    print(f"{'':30}{'median':>8}{'max':>8}")
+    for name, values in lat.items():
+        print(f"{name:30}{statistics.median(values):8.2f}{max(values):8.2f}")
+
+
+if __name__ == "__main__":
+    main()

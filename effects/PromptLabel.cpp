@@ -1,0 +1,42 @@
+#include "PromptLabel.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+
+PromptLabel::PromptLabel(const QString &text, QWidget *parent)
+    : QLabel(text, parent), m_text(text), m_colour(palette().color(QPalette::WindowText))
+{
+    setTextFormat(Qt::PlainText);
+    m_text.setTextFormat(Qt::PlainText);
+    m_text.setPerformanceHint(QStaticText::AggressiveCaching);
+}
+
+void PromptLabel::setColour(const QColor &colour)
+{
+    if (colour == m_colour)
+        return;
+    m_colour = colour;
+    update();
+}
+
+void PromptLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        setColour(palette().color(QPalette::WindowText));
+    QLabel::changeEvent(event);
+}
+
+void PromptLabel::paintEvent(QPaintEvent *)
+{
+    if (m_preparedFont != font()) {
+        m_preparedFont = font();
+        m_text.prepare(QTransform(), m_preparedFont);
+    }
+    QPainter painter(this);
+    painter.setFont(m_preparedFont);
+    painter.setPen(m_colour);
+    const QSize size = m_text.size().toSize();
+    const QRect place = QStyle::alignedRect(layoutDirection(), alignment(), size, contentsRect());
+    painter.drawStaticText(place.topLeft(), m_text);
+}
