@@ -2,8 +2,8 @@
 """Start-up time, memory, idle CPU and click-to-window latency of Vestar against a bare Qt window.
 
 Runs on an X display (Xvfb) with python3-xlib: a window is shown when its top-level window is mapped (MapNotify)
-and has drawn its first frame (the first DAMAGE report after the map); clicks and keys are sent through XTEST;
-memory and CPU time come from /proc.
+and the program has drawn its first frame into it (the first DAMAGE report after which the window holds more
+than the server's uniform fill); clicks and keys are sent through XTEST; memory and CPU time come from /proc.
 """
 import argparse
 import os
@@ -56,19 +56,30 @@ class Screen:
                 return e.window, time.monotonic()
         raise TimeoutError("no window was shown")
 
+    def painted(self, window):
+        """Whether the window shows more than one colour: the server's own fill of a newly mapped window is
+        uniform, the program's first frame is not."""
+        g = window.get_geometry()
+        data = window.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFFFF).data
+        return data.count(data[:4]) * 4 != len(data)
+
     def wait_drawn(self, window, timeout=10.0):
-        """When the window first draws after being mapped."""
-        report = window.damage_create(damage.DamageReportNonEmpty)
+        """When the window first shows the program's drawing after being mapped."""
+        report = window.damage_create(damage.DamageReportRawRectangles)
         self.d.sync()
         end = time.monotonic() + timeout
         try:
+            if self.painted(window):
+                return time.monotonic()
             while time.monotonic() < end:
                 if not self.d.pending_events():
                     time.sleep(0.0002)
                     continue
                 e = self.d.next_event()
                 if type(e).__name__ == "DamageNotify" and e.drawable.id == window.id:
-                    return time.monotonic()
+                    seen = time.monotonic()
+                    if self.painted(window):
+                        return seen
             raise TimeoutError("the window drew nothing")
         finally:
             self.d.damage_destroy(report)
