@@ -15,8 +15,8 @@ inline constexpr int kScrollWidth = 100; // caption width in characters while th
 inline constexpr int kScrollStep = 5;
 inline constexpr QColor kFadeStart{255, 255, 255};
 inline constexpr QColor kFadeEnd{55, 55, 155};
-inline constexpr int kEffectInterval = 1;   // ms asked of the scroll and fade timers
-inline constexpr int kPulseInterval = 10;   // ms
+inline constexpr int kEffectInterval = 1;     // ms asked of the scroll and fade timers
+inline constexpr int kPulseInterval = 10;     // ms
 inline constexpr int kSlowPulseInterval = 20; // ms, after "nothing selected"
 
 void ScrollTitleStep();

@@ -4,9 +4,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
-#include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>

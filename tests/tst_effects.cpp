@@ -2,10 +2,10 @@
 
 #include "IntervalTimer.h"
 #include "Module1.h"
+#include "PromptLabel.h"
 #include "effects.h"
 #include "frmMain.h"
 #include "frmRead.h"
-#include "PromptLabel.h"
 #include "support.h"
 
 #include <QElapsedTimer>
@@ -343,7 +343,9 @@ void EffectsTest::promptLabelPaintsItsColour()
                 }
             }
         QVERIFY2(inked > 20, qPrintable(QString::number(inked)));
-        QVERIFY2(qAbs((left + right) / 2 - image.width() / 2) <= 3, qPrintable(QString("%1 %2 %3").arg(left).arg(right).arg(image.width()))); // centred as its alignment asks
+        QVERIFY2(
+            qAbs((left + right) / 2 - image.width() / 2) <= 3,
+            qPrintable(QString("%1 %2 %3").arg(left).arg(right).arg(image.width()))); // centred as its alignment asks
     }
 }
 

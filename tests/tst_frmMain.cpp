@@ -4,8 +4,8 @@
 #include "Module1.h"
 #include "frmMain.h"
 #include "look.h"
-#include "platform.h"
 #include "mainfixture.h"
+#include "platform.h"
 #include "support.h"
 
 #include <QClipboard>

@@ -4,8 +4,8 @@
 #include "Module1.h"
 #include "frmMain.h"
 #include "look.h"
-#include "platform.h"
 #include "mainfixture.h"
+#include "platform.h"
 #include "support.h"
 
 #include <QComboBox>
@@ -51,13 +51,13 @@ void ResultTest::cleanup()
     m_fx.stop();
 }
 
-void ResultTest::fillIn(int option, const QString &name, const QString &day, const QString &month,
-                        const QString &year)
+void ResultTest::fillIn(int option, const QString &name, const QString &day, const QString &month, const QString &year)
 {
     if (option >= 0)
         QTest::mouseClick(get<QRadioButton>(qPrintable(QStringLiteral("Option1_%1").arg(option))), Qt::LeftButton);
     if (option == 0) {
-        const std::vector<std::pair<const char *, QString>> parts = {{"cmbDay", day}, {"cmbMon", month}, {"cmbYear", year}};
+        const std::vector<std::pair<const char *, QString>> parts = {
+            {"cmbDay", day}, {"cmbMon", month}, {"cmbYear", year}};
         for (const auto &[list, text] : parts)
             if (!text.isEmpty())
                 QVERIFY(support::pick(get<QComboBox>(list), text));
@@ -95,21 +95,62 @@ void ResultTest::messages_data()
 
     const QString missing = QStringLiteral("Не хватает данных!");
     const QString error = QStringLiteral("Ошибка!");
-    QTest::newRow("nothing selected") << -1 << "" << "" << "" << "" << "Ничего не выбрано!" << missing << 20;
-    QTest::newRow("no date") << 0 << "" << "" << "" << "" << "Неполная дата рождения!" << missing << 10;
-    QTest::newRow("no year") << 0 << "" << "6" << "июня" << "" << "Неполная дата рождения!" << missing << 10;
-    QTest::newRow("no month") << 0 << "" << "6" << "" << "1965" << "Неполная дата рождения!" << missing << 10;
-    QTest::newRow("no day") << 0 << "" << "" << "июня" << "1965" << "Неполная дата рождения!" << missing << 10;
+    QTest::newRow("nothing selected") << -1 << ""
+                                      << ""
+                                      << ""
+                                      << ""
+                                      << "Ничего не выбрано!" << missing << 20;
+    QTest::newRow("no date") << 0 << ""
+                             << ""
+                             << ""
+                             << ""
+                             << "Неполная дата рождения!" << missing << 10;
+    QTest::newRow("no year") << 0 << ""
+                             << "6"
+                             << "июня"
+                             << ""
+                             << "Неполная дата рождения!" << missing << 10;
+    QTest::newRow("no month") << 0 << ""
+                              << "6"
+                              << ""
+                              << "1965"
+                              << "Неполная дата рождения!" << missing << 10;
+    QTest::newRow("no day") << 0 << ""
+                            << ""
+                            << "июня"
+                            << "1965"
+                            << "Неполная дата рождения!" << missing << 10;
     for (int option = 1; option <= 3; ++option) {
-        QTest::addRow("empty name, option %d", option) << option << "" << "" << "" << "" << "А где имя то?" << missing
-                                                        << 10;
-        QTest::addRow("255 characters, option %d", option)
-            << option << QString(255, u'а') << "" << "" << "" << "Слишком длинное имя!" << error << 10;
+        QTest::addRow("empty name, option %d", option) << option << ""
+                                                       << ""
+                                                       << ""
+                                                       << ""
+                                                       << "А где имя то?" << missing << 10;
+        QTest::addRow("255 characters, option %d", option) << option << QString(255, u'а') << ""
+                                                           << ""
+                                                           << ""
+                                                           << "Слишком длинное имя!" << error << 10;
     }
-    QTest::newRow("no vowel") << 1 << "Бр" << "" << "" << "" << "Ни одной гласной!?" << error << 10;
-    QTest::newRow("no consonant") << 2 << "Ая" << "" << "" << "" << "Ни одной согласной!?" << error << 10;
-    QTest::newRow("spaces only") << 3 << " " << "" << "" << "" << "Ни одной русской буквы!?" << error << 10;
-    QTest::newRow("Latin only") << 3 << "Ivan" << "" << "" << "" << "Ни одной русской буквы!?" << error << 10;
+    QTest::newRow("no vowel") << 1 << "Бр"
+                              << ""
+                              << ""
+                              << ""
+                              << "Ни одной гласной!?" << error << 10;
+    QTest::newRow("no consonant") << 2 << "Ая"
+                                  << ""
+                                  << ""
+                                  << ""
+                                  << "Ни одной согласной!?" << error << 10;
+    QTest::newRow("spaces only") << 3 << " "
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "Ни одной русской буквы!?" << error << 10;
+    QTest::newRow("Latin only") << 3 << "Ivan"
+                                << ""
+                                << ""
+                                << ""
+                                << "Ни одной русской буквы!?" << error << 10;
 }
 
 void ResultTest::messages()
@@ -124,7 +165,10 @@ void ResultTest::messages()
 
     auto *pulse = get<IntervalTimer>("Timer2");
     int intervalDuringMessage = -1;
-    support::whenModal([&](QWidget *modal) { intervalDuringMessage = pulse->interval(); Q_UNUSED(modal); });
+    support::whenModal([&](QWidget *modal) {
+        intervalDuringMessage = pulse->interval();
+        Q_UNUSED(modal);
+    });
     auto message = support::answerMessage();
     QTest::mouseClick(get<QPushButton>("cmdGo"), Qt::LeftButton);
     QVERIFY(message->seen);
@@ -150,39 +194,65 @@ void ResultTest::results_data()
     QTest::addColumn<int>("readCode");
 
     QTest::newRow("Fate, 6 June 1965")
-        << 0 << "" << "6" << "июня" << "1965" << "Число Судьбы = 6"
+        << 0 << ""
+        << "6"
+        << "июня"
+        << "1965"
+        << "Число Судьбы = 6"
         << QStringList{"Число Судьбы человека, родившегося 6 июня 1965 года, вычисляется сложением цифр ",
                        "6 + 6 + 1965 >>", "6 + 6 + 3 >>", "6"}
         << 16;
     QTest::newRow("Fate, 29 December 1999")
-        << 0 << "" << "29" << "декабря" << "1999" << "Число Судьбы = 6"
+        << 0 << ""
+        << "29"
+        << "декабря"
+        << "1999"
+        << "Число Судьбы = 6"
         << QStringList{"Число Судьбы человека, родившегося 29 декабря 1999 года, вычисляется сложением цифр ",
                        "29 + 3 + 1999 >>", "2 + 3 + 1 >>", "6"}
         << 16;
     const QString rule = QStringLiteral("чисел, соответствующих");
     QTest::newRow("Expression, Иван Петров")
-        << 3 << "Иван Петров" << "" << "" << "" << "Число Выражения = 1"
+        << 3 << "Иван Петров"
+        << ""
+        << ""
+        << ""
+        << "Число Выражения = 1"
         << QStringList{"Число Выражения вычисляется сложением " + rule + " всем буквам имени, в данном случае:",
                        "Иван Петров >>", "иван петров >>", "1316862973 >>", "1"}
         << 41;
     QTest::newRow("Heart's Desire, Иван Петров")
-        << 1 << "Иван Петров" << "" << "" << "" << "Число Желаний Сердца = 6"
+        << 1 << "Иван Петров"
+        << ""
+        << ""
+        << ""
+        << "Число Желаний Сердца = 6"
         << QStringList{"Число Желаний Сердца вычисляется сложением " + rule + " гласным буквам имени, в данном случае:",
                        "Иван Петров >>", "иаео >>", "1167 >>", "6"}
         << 26;
-    QTest::newRow("Individuality, Иван Петров")
-        << 2 << "Иван Петров" << "" << "" << "" << "Число Индивидуальности = 4"
-        << QStringList{"Число Индивидуальности вычисляется сложением " + rule +
-                           " согласным буквам имени, в данном случае:",
-                       "Иван Петров >>", "внптрв >>", "368293 >>", "4"}
-        << 34;
+    QTest::newRow("Individuality, Иван Петров") << 2 << "Иван Петров"
+                                                << ""
+                                                << ""
+                                                << ""
+                                                << "Число Индивидуальности = 4"
+                                                << QStringList{"Число Индивидуальности вычисляется сложением " + rule +
+                                                                   " согласным буквам имени, в данном случае:",
+                                                               "Иван Петров >>", "внптрв >>", "368293 >>", "4"}
+                                                << 34;
     QTest::newRow("Heart's Desire, Пётр")
-        << 1 << "Пётр" << "" << "" << "" << "Число Желаний Сердца = 7"
+        << 1 << "Пётр"
+        << ""
+        << ""
+        << ""
+        << "Число Желаний Сердца = 7"
         << QStringList{"Число Желаний Сердца вычисляется сложением " + rule + " гласным буквам имени, в данном случае:",
                        "Пётр >>", "ё >>", "7 >>", "7"}
         << 27;
     QTest::newRow("254 characters, the longest name")
-        << 3 << QString(254, u'А') << "" << "" << "" << "Число Выражения = 2" // 254 -> 11 -> 2
+        << 3 << QString(254, u'А') << ""
+        << ""
+        << ""
+        << "Число Выражения = 2" // 254 -> 11 -> 2
         << QStringList{"Число Выражения вычисляется сложением " + rule + " всем буквам имени, в данном случае:",
                        QString(254, u'А') + " >>", QString(254, u'а') + " >>", QString(254, u'1') + " >>", "2"}
         << 42;
@@ -244,7 +314,7 @@ void ResultTest::resultWindowLook()
         QCOMPARE(picture->pixmap().size(), QSize(390, 217));
         const QImage image = picture->pixmap().toImage();
         QVERIFY(image.pixelColor(0, 0).blue() > image.pixelColor(0, 0).red() + 60); // dark blue at the top
-        QVERIFY(image.pixelColor(0, 216).lightness() > 230);                         // near white at the bottom
+        QVERIFY(image.pixelColor(0, 216).lightness() > 230);                        // near white at the bottom
         QCOMPARE(result->palette().color(QPalette::Window), QColor(Qt::white));
     });
 }

@@ -22,30 +22,48 @@ std::optional<Entry> expected(int id)
         return Entry{QString::fromUtf8(heading), length * 9 / 10, length * 11 / 10};
     };
     switch (id) {
-    case 1: return around("ВАША СУДЬБА", 3070);
-    case 2: return around("ЧИСЛОВАЯ ВИБРАЦИЯ ИМЕНИ", 1823);
-    case 3: return around("ПЛАН ГЛАСНЫХ - ЧИСЛО ЖЕЛАНИЙ СЕРДЦА", 839);
-    case 4: return around("ПЛАН СОГЛАСНЫХ - ВАША ИСТИННАЯ ИНДИВИДУАЛЬНОСТЬ", 1139);
-    case 5: return around("ЧИСЛО ВЫРАЖЕНИЯ", 387);
-    case 6: return around("КАРТА ЛИЧНОЙ СОВМЕСТИМОСТИ НА ОСНОВЕ ЧИСЕЛ СУДЬБЫ", 1781);
-    case 7: return around("*****************************", 122);
+    case 1:
+        return around("ВАША СУДЬБА", 3070);
+    case 2:
+        return around("ЧИСЛОВАЯ ВИБРАЦИЯ ИМЕНИ", 1823);
+    case 3:
+        return around("ПЛАН ГЛАСНЫХ - ЧИСЛО ЖЕЛАНИЙ СЕРДЦА", 839);
+    case 4:
+        return around("ПЛАН СОГЛАСНЫХ - ВАША ИСТИННАЯ ИНДИВИДУАЛЬНОСТЬ", 1139);
+    case 5:
+        return around("ЧИСЛО ВЫРАЖЕНИЯ", 387);
+    case 6:
+        return around("КАРТА ЛИЧНОЙ СОВМЕСТИМОСТИ НА ОСНОВЕ ЧИСЕЛ СУДЬБЫ", 1781);
+    case 7:
+        return around("*****************************", 122);
     }
     const int n = id % 10;
     if (n == 0)
         return std::nullopt;
     const QString digit = QString::number(n);
     switch (id / 10) {
-    case 1: return Entry{"ЧИСЛО СУДЬБЫ = " + digit, 2648 * 9 / 10, 3407 * 11 / 10};
-    case 2: return Entry{"ЧИСЛО ЖЕЛАНИЙ СЕРДЦА = " + digit, 2342 * 9 / 10, 2972 * 11 / 10};
-    case 3: return Entry{"ЧИСЛО ИНДИВИДУАЛЬНОСТИ = " + digit, 2005 * 9 / 10, 2704 * 11 / 10};
-    case 4: return Entry{"ЧИСЛО ВЫРАЖЕНИЯ = " + digit, 2097 * 9 / 10, 3107 * 11 / 10};
-    case 10: return Entry{"ЧИСЛО СУДЬБЫ " + digit, 3226, 3975};
+    case 1:
+        return Entry{"ЧИСЛО СУДЬБЫ = " + digit, 2648 * 9 / 10, 3407 * 11 / 10};
+    case 2:
+        return Entry{"ЧИСЛО ЖЕЛАНИЙ СЕРДЦА = " + digit, 2342 * 9 / 10, 2972 * 11 / 10};
+    case 3:
+        return Entry{"ЧИСЛО ИНДИВИДУАЛЬНОСТИ = " + digit, 2005 * 9 / 10, 2704 * 11 / 10};
+    case 4:
+        return Entry{"ЧИСЛО ВЫРАЖЕНИЯ = " + digit, 2097 * 9 / 10, 3107 * 11 / 10};
+    case 10:
+        return Entry{"ЧИСЛО СУДЬБЫ " + digit, 3226, 3975};
     }
     return std::nullopt;
 }
 
-bool isCompatibility(int id) { return id > 100; }
-bool isReading(int id) { return id > 10 && id < 50; }
+bool isCompatibility(int id)
+{
+    return id > 100;
+}
+bool isReading(int id)
+{
+    return id > 10 && id < 50;
+}
 
 // The ids the program's codes can produce: help 1..6, about 7, readings 11..49, compatibility 101..109.
 QList<int> codeIds()

@@ -8,8 +8,8 @@
 #include "frmMain.h"
 #include "frmRead.h"
 #include "look.h"
-#include "platform.h"
 #include "mainfixture.h"
+#include "platform.h"
 #include "support.h"
 #include "texts.h"
 
@@ -107,7 +107,7 @@ void WindowsTest::reading_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("offset");
-    const QStringList help = {"О Числе Судьбы",    "О Вибрации Имени",  "О Числе Желаний Сердца",
+    const QStringList help = {"О Числе Судьбы",           "О Вибрации Имени",  "О Числе Желаний Сердца",
                               "О Числе Индивидуальности", "О Числе Выражения", "О Совместимости Чисел"};
     for (int code = 1; code <= 6; ++code)
         QTest::addRow("%d", code) << code << help[code - 1] << 150;
@@ -213,10 +213,14 @@ void WindowsTest::compatibility()
 void WindowsTest::helpMenuItems()
 {
     const QList<QAction *> actions = get<QMenu>("mnuHelp")->actions();
-    const QStringList names = {"mnuVibration", "mnuFate",    "mnuHeartWish", "mnuIndivid",
-                               "mnuExpress",   "mnuCompat",  "mnuAbout"};
-    const QStringList captions = {"О Вибрации Имени",  "О Числе Судьбы",       "О Числе Желаний Сердца",
-                                  "О Числе Индивидуальности", "О Числе Выражения", "О Совместимости Чисел",
+    const QStringList names = {"mnuVibration", "mnuFate",   "mnuHeartWish", "mnuIndivid",
+                               "mnuExpress",   "mnuCompat", "mnuAbout"};
+    const QStringList captions = {"О Вибрации Имени",
+                                  "О Числе Судьбы",
+                                  "О Числе Желаний Сердца",
+                                  "О Числе Индивидуальности",
+                                  "О Числе Выражения",
+                                  "О Совместимости Чисел",
                                   "О Программе"};
     QCOMPARE(actions.size(), 7);
     for (int i = 0; i < 7; ++i) {
@@ -230,12 +234,18 @@ void WindowsTest::helpItems_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("code");
-    QTest::newRow("mnuVibration") << "mnuVibration" << "О Вибрации Имени" << 2;
-    QTest::newRow("mnuFate") << "mnuFate" << "О Числе Судьбы" << 1;
-    QTest::newRow("mnuHeartWish") << "mnuHeartWish" << "О Числе Желаний Сердца" << 3;
-    QTest::newRow("mnuIndivid") << "mnuIndivid" << "О Числе Индивидуальности" << 4;
-    QTest::newRow("mnuExpress") << "mnuExpress" << "О Числе Выражения" << 5;
-    QTest::newRow("mnuCompat") << "mnuCompat" << "О Совместимости Чисел" << 6;
+    QTest::newRow("mnuVibration") << "mnuVibration"
+                                  << "О Вибрации Имени" << 2;
+    QTest::newRow("mnuFate") << "mnuFate"
+                             << "О Числе Судьбы" << 1;
+    QTest::newRow("mnuHeartWish") << "mnuHeartWish"
+                                  << "О Числе Желаний Сердца" << 3;
+    QTest::newRow("mnuIndivid") << "mnuIndivid"
+                                << "О Числе Индивидуальности" << 4;
+    QTest::newRow("mnuExpress") << "mnuExpress"
+                                << "О Числе Выражения" << 5;
+    QTest::newRow("mnuCompat") << "mnuCompat"
+                               << "О Совместимости Чисел" << 6;
 }
 
 void WindowsTest::helpItems()
@@ -292,9 +302,7 @@ void WindowsTest::aboutHover()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *address = child<QLabel>(&window, "Label4");
     const auto colour = [address] { return address->palette().color(QPalette::WindowText); };
-    const auto over = [&window](const char *name) {
-        return child<QWidget>(&window, name)->geometry().center();
-    };
+    const auto over = [&window](const char *name) { return child<QWidget>(&window, name)->geometry().center(); };
     const QPoint background(370, 205);
     QVERIFY(!window.childAt(background));
 

@@ -3,6 +3,7 @@
 #include "IntervalTimer.h"
 #include "MessageBox.h"
 #include "Module1.h"
+#include "PromptLabel.h"
 #include "birthdate.h"
 #include "effects.h"
 #include "frmAbout.h"
@@ -11,7 +12,6 @@
 #include "letters.h"
 #include "look.h"
 #include "platform.h"
-#include "PromptLabel.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -30,8 +30,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("Вестарь");
 const QStringList kMonths = {
-    QStringLiteral("января"),  QStringLiteral("февраля"), QStringLiteral("марта"),    QStringLiteral("апреля"),
-    QStringLiteral("мая"),     QStringLiteral("июня"),    QStringLiteral("июля"),     QStringLiteral("августа"),
+    QStringLiteral("января"),   QStringLiteral("февраля"), QStringLiteral("марта"),  QStringLiteral("апреля"),
+    QStringLiteral("мая"),      QStringLiteral("июня"),    QStringLiteral("июля"),   QStringLiteral("августа"),
     QStringLiteral("сентября"), QStringLiteral("октября"), QStringLiteral("ноября"), QStringLiteral("декабря"),
 };
 constexpr qreal kInputPointSize = 9.75;
@@ -147,8 +147,8 @@ void frmMain::buildControls()
     connect(cmbMon, &QComboBox::activated, this, &frmMain::cmbMon_Click);
     connect(cmbYear, &QComboBox::activated, this, &frmMain::cmbYear_Click);
 
-    lblBirthDay = prompt(client, "lblBirthDay", twipsRect(1620, 180, 2535, 255),
-                         QStringLiteral("Выберите свой день рождения:"));
+    lblBirthDay =
+        prompt(client, "lblBirthDay", twipsRect(1620, 180, 2535, 255), QStringLiteral("Выберите свой день рождения:"));
     lblBirthDay->hide();
     lblName = prompt(client, "lblName", twipsRect(240, 180, 5295, 255),
                      QStringLiteral("Введите, пожалуйста, Ваше имя и фамилию (только русские буквы!):"));
@@ -175,12 +175,9 @@ void frmMain::buildMenu()
         quint8 readCode;
     };
     constexpr Item items[] = {
-        {"mnuVibration", "О Вибрации Имени", 2},
-        {"mnuFate", "О Числе Судьбы", 1},
-        {"mnuHeartWish", "О Числе Желаний Сердца", 3},
-        {"mnuIndivid", "О Числе Индивидуальности", 4},
-        {"mnuExpress", "О Числе Выражения", 5},
-        {"mnuCompat", "О Совместимости Чисел", 6},
+        {"mnuVibration", "О Вибрации Имени", 2},       {"mnuFate", "О Числе Судьбы", 1},
+        {"mnuHeartWish", "О Числе Желаний Сердца", 3}, {"mnuIndivid", "О Числе Индивидуальности", 4},
+        {"mnuExpress", "О Числе Выражения", 5},        {"mnuCompat", "О Совместимости Чисел", 6},
     };
     for (const Item &item : items) {
         QAction *action = mnuHelp->addAction(QString::fromUtf8(item.caption));
@@ -300,8 +297,8 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         // Shortcuts and keys without a character are not typed text.
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) ||
-            key->text().isEmpty() || key->key() == Qt::Key_Delete)
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) || key->text().isEmpty() ||
+            key->key() == Qt::Key_Delete)
             return false;
         for (const QChar c : key->text())
             if (!txtName_KeyPress(c))

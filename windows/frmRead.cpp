@@ -24,9 +24,9 @@ struct Reading
 };
 
 const QString kHelpCaptions[] = {
-    QStringLiteral("О Числе Судьбы"),          QStringLiteral("О Вибрации Имени"),
-    QStringLiteral("О Числе Желаний Сердца"),  QStringLiteral("О Числе Индивидуальности"),
-    QStringLiteral("О Числе Выражения"),       QStringLiteral("О Совместимости Чисел"),
+    QStringLiteral("О Числе Судьбы"),         QStringLiteral("О Вибрации Имени"),
+    QStringLiteral("О Числе Желаний Сердца"), QStringLiteral("О Числе Индивидуальности"),
+    QStringLiteral("О Числе Выражения"),      QStringLiteral("О Совместимости Чисел"),
 };
 
 // Readings 11..19, 21..29, 31..39, 41..49, by tens.

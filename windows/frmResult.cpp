@@ -90,24 +90,23 @@ void frmResult::Form_Load(const frmMain &main)
     const int option = main.selectedOption();
     if (option == 0) {
         setWindowTitle(QStringLiteral("Число Судьбы = ") + QString::number(m.FateNumber));
-        lblRes->setText(QStringList{QStringLiteral("Число Судьбы человека, родившегося ") + m.DayText + u' ' +
-                                        m.MonthText + u' ' + m.YearText + QStringLiteral(" года,") +
-                                        QStringLiteral(" вычисляется сложением цифр "),
-                                    main.dayListText() + QStringLiteral(" + ") + QString::number(m.MonthDigit) +
-                                        QStringLiteral(" + ") + main.yearListText() + QStringLiteral(" >>"),
-                                    QString::number(m.DayDigit) + QStringLiteral(" + ") +
-                                        QString::number(m.MonthDigit) + QStringLiteral(" + ") +
-                                        QString::number(m.YearDigit) + QStringLiteral(" >>"),
-                                    QString::number(m.FateNumber)}
-                            .join(kLineBreak));
+        lblRes->setText(
+            QStringList{QStringLiteral("Число Судьбы человека, родившегося ") + m.DayText + u' ' + m.MonthText + u' ' +
+                            m.YearText + QStringLiteral(" года,") + QStringLiteral(" вычисляется сложением цифр "),
+                        main.dayListText() + QStringLiteral(" + ") + QString::number(m.MonthDigit) +
+                            QStringLiteral(" + ") + main.yearListText() + QStringLiteral(" >>"),
+                        QString::number(m.DayDigit) + QStringLiteral(" + ") + QString::number(m.MonthDigit) +
+                            QStringLiteral(" + ") + QString::number(m.YearDigit) + QStringLiteral(" >>"),
+                        QString::number(m.FateNumber)}
+                .join(kLineBreak));
     } else if (option > 0) {
         const NameKind &kind = kNameKinds[option - 1];
         const QStringList *letters[] = {&m.Vowels, &m.Consonants, &m.Letters};
         const QStringList *digits[] = {&m.VowelDigits, &m.ConsonantDigits, &m.LetterDigits};
         const qint16 numbers[] = {m.HeartNumber, m.IndividualityNumber, m.ExpressionNumber};
         setWindowTitle(QString::fromUtf8(kind.caption) + QStringLiteral(" = ") + QString::number(numbers[option - 1]));
-        lblRes->setText(nameExplanation(kind, main.nameText(), *letters[option - 1], *digits[option - 1],
-                                        numbers[option - 1]));
+        lblRes->setText(
+            nameExplanation(kind, main.nameText(), *letters[option - 1], *digits[option - 1], numbers[option - 1]));
     }
     if (option >= 0)
         lblRes2->setText(windowTitle());
