@@ -44,17 +44,21 @@ class Screen:
         while self.d.pending_events():
             self.d.next_event()
 
-    def wait_map(self, timeout=10.0):
-        """The next top-level window (not a popup) that is mapped, and when."""
+    def events(self, timeout, waiting_for):
+        """The X events as they come, each with the time it was read, until the timeout."""
         end = time.monotonic() + timeout
         while time.monotonic() < end:
-            if not self.d.pending_events():
+            if self.d.pending_events():
+                yield self.d.next_event(), time.monotonic()
+            else:
                 time.sleep(0.0002)
-                continue
-            e = self.d.next_event()
+        raise TimeoutError(waiting_for)
+
+    def wait_map(self, timeout=10.0):
+        """The next top-level window (not a popup) that is mapped, and when."""
+        for e, seen in self.events(timeout, "no window was shown"):
             if e.type == X.MapNotify and not e.override:
-                return e.window, time.monotonic()
-        raise TimeoutError("no window was shown")
+                return e.window, seen
 
     def painted(self, window):
         """Whether the window shows more than one colour: the server's own fill of a newly mapped window is
@@ -67,34 +71,20 @@ class Screen:
         """When the window first shows the program's drawing after being mapped."""
         report = window.damage_create(damage.DamageReportRawRectangles)
         self.d.sync()
-        end = time.monotonic() + timeout
         try:
             if self.painted(window):
                 return time.monotonic()
-            while time.monotonic() < end:
-                if not self.d.pending_events():
-                    time.sleep(0.0002)
-                    continue
-                e = self.d.next_event()
-                if type(e).__name__ == "DamageNotify" and e.drawable.id == window.id:
-                    seen = time.monotonic()
-                    if self.painted(window):
-                        return seen
-            raise TimeoutError("the window drew nothing")
+            for e, seen in self.events(timeout, "the window drew nothing"):
+                if type(e).__name__ == "DamageNotify" and e.drawable.id == window.id and self.painted(window):
+                    return seen
         finally:
             self.d.damage_destroy(report)
             self.d.sync()
 
     def wait_popup(self, timeout=5.0):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            if not self.d.pending_events():
-                time.sleep(0.0002)
-                continue
-            e = self.d.next_event()
+        for e, _ in self.events(timeout, "no popup"):
             if e.type == X.MapNotify and e.override:
                 return
-        raise TimeoutError("no popup")
 
     def origin(self, window):
         g = window.get_geometry()
