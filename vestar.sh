@@ -18,10 +18,10 @@ install_missing() {
     apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-build() { # build-dir, extra cmake options...
-    local dir=$1; shift
+build() { # build-dir, target, extra cmake options...
+    local dir=$1 target=$2; shift 2
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$(nproc)" --target "$target"
 }
 
 run_tests() { # build-dir
@@ -31,17 +31,17 @@ run_tests() { # build-dir
 case "${1:-}" in
 run)
     install_missing
-    build build
+    build build vestar
     exec ./build/vestar
     ;;
 test)
     install_missing
     werror=OFF
     [[ -n ${CI:-} ]] && werror=ON
-    build build -DVESTAR_WERROR=$werror
+    build build all -DVESTAR_WERROR=$werror
     run_tests build
     echo "Once more with the address and undefined-behaviour sanitizers:"
-    build build-asan -DVESTAR_WERROR=$werror -DVESTAR_SANITIZE=ON
+    build build-asan all -DVESTAR_WERROR=$werror -DVESTAR_SANITIZE=ON
     run_tests build-asan
     ;;
 *)
