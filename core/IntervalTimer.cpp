@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+// Each tick is scheduled only after the previous one has been handled: a repeating QTimer would catch up
+// after a slow handler and tick sooner than the minimum.
 IntervalTimer::IntervalTimer(QObject *parent) : QObject(parent)
 {
-    connect(&m_timer, &QTimer::timeout, this, &IntervalTimer::timeout);
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        emit timeout();
+        if (m_interval != 0 && !m_timer.isActive())
+            m_timer.start(std::max(m_interval, kMinimumTick));
+    });
 }
 
 void IntervalTimer::setInterval(int ms)

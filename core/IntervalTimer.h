@@ -17,7 +17,7 @@ public:
 
     void setInterval(int ms);
     int interval() const { return m_interval; }
-    int effectiveInterval() const { return m_timer.isActive() ? m_timer.interval() : 0; }
+    int effectiveInterval() const { return m_interval == 0 ? 0 : m_timer.interval(); }
 
 signals:
     void timeout();

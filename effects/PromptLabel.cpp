@@ -29,6 +29,8 @@ void PromptLabel::changeEvent(QEvent *event)
 
 void PromptLabel::paintEvent(QPaintEvent *)
 {
+    if (m_text.text() != text()) // a caption set after construction
+        m_text.setText(text());
     if (m_preparedFont != font()) {
         m_preparedFont = font();
         m_text.prepare(QTransform(), m_preparedFont);

@@ -23,6 +23,7 @@ struct MainFixture
 
     void stop()
     {
+        support::cancelPendingPolls();
         support::closeAllModals();
         window.reset();
         watchdog.reset();

@@ -24,24 +24,39 @@ inline void typeText(QWidget *widget, const QString &text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// The polls of whenModal still waiting; a test's cleanup cancels them so that none outlives the locals
+// its handler refers to.
+inline QList<QPointer<QTimer>> &pendingPolls()
+{
+    static QList<QPointer<QTimer>> polls;
+    return polls;
+}
+
+inline void cancelPendingPolls()
+{
+    for (const QPointer<QTimer> &poll : pendingPolls())
+        delete poll.data();
+    pendingPolls().clear();
+}
+
 // Runs handler on the next modal window that is not `current`, once it shows. Schedule it before the
 // click that opens the window: the click blocks inside that window's event loop.
 inline void whenModal(std::function<void(QWidget *)> handler, QWidget *current = nullptr)
 {
     auto *poll = new QTimer;
     poll->setInterval(5);
+    pendingPolls() << poll;
     QPointer<QWidget> previous = current ? current : QApplication::activeModalWidget();
     auto tries = std::make_shared<int>(0);
     QObject::connect(poll, &QTimer::timeout, [poll, previous, handler, tries] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal != previous.data() && modal->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            handler(modal);
-        } else if (++*tries > 1000) {
+        const bool found = modal && modal != previous.data() && modal->isVisible();
+        if (found || ++*tries > 1000) {
             poll->stop();
             poll->deleteLater();
         }
+        if (found)
+            handler(modal);
     });
     poll->start();
 }

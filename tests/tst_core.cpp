@@ -37,6 +37,7 @@ private slots:
     void twips();
     void timerIntervals();
     void timerNeverTicksFasterThanMinimum();
+    void timerKeepsItsMinimumAfterSlowTicks();
 };
 
 // The letters of each value, as the table gives them.
@@ -364,6 +365,30 @@ void CoreTest::timerNeverTicksFasterThanMinimum()
     timer.setInterval(1);
     QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 10, 2000);
     QVERIFY2(clock.elapsed() >= 10 * IntervalTimer::kMinimumTick - 15, qPrintable(QString::number(clock.elapsed())));
+}
+
+// A tick that takes long must not make the next one come sooner.
+void CoreTest::timerKeepsItsMinimumAfterSlowTicks()
+{
+    IntervalTimer timer;
+    QList<qint64> starts;
+    QElapsedTimer clock;
+    clock.start();
+    connect(&timer, &IntervalTimer::timeout, [&] {
+        starts << clock.nsecsElapsed();
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < 10) {
+        }
+        if (starts.size() == 8)
+            timer.setInterval(0);
+    });
+    timer.setInterval(1);
+    QTRY_COMPARE_WITH_TIMEOUT(starts.size(), 8, 3000);
+    for (int i = 1; i < starts.size(); ++i)
+        QVERIFY2(starts[i] - starts[i - 1] >= 14'500'000, qPrintable(QString::number(starts[i] - starts[i - 1])));
+    QTest::qWait(40);
+    QCOMPARE(starts.size(), 8); // stopped from inside a tick
 }
 
 QTEST_GUILESS_MAIN(CoreTest)

@@ -49,6 +49,7 @@ void EffectsTest::init()
 
 void EffectsTest::cleanup()
 {
+    support::cancelPendingPolls();
     support::closeAllModals();
     m_watchdog.reset();
 }
@@ -216,9 +217,10 @@ void EffectsTest::readingTitleAndFade()
     auto *text = child<QPlainTextEdit>(&window, "txtRead");
     QCOMPARE(textColour(text), QColor(Qt::black));
     window.show();
-    QTRY_VERIFY(window.windowTitle().startsWith(' ') && !window.windowTitle().trimmed().isEmpty());
-    const QColor midway = textColour(text);
-    QVERIFY(midway.red() < 255 && midway.red() > 55);
+    // Part way: the title has begun to slide in and the text to darken.
+    QTRY_VERIFY(window.windowTitle().startsWith(' ') && !window.windowTitle().trimmed().isEmpty() &&
+                textColour(text).red() < 255);
+    QVERIFY(textColour(text).red() > 55);
     QTRY_COMPARE(child<IntervalTimer>(&window, "Timer1")->interval(), 0);
     QCOMPARE(window.windowTitle(), QStringLiteral("О Числе Желаний Сердца"));
     QCOMPARE(textColour(text), kFadeEnd);

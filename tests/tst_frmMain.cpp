@@ -37,6 +37,7 @@ private slots:
     void layout();
     void coloursAndFonts();
     void centredOnScreen();
+    void tabOrder();
     void dateListsContents();
     void optionSwitching();
     void optionRestartsOnlyStoppedPulse();
@@ -177,6 +178,21 @@ void MainWindowTest::centredOnScreen()
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QVERIFY(qAbs(m_fx.window->x() + m_fx.window->width() / 2 - screen.width() / 2) <= 1);
     QVERIFY(qAbs(m_fx.window->y() + m_fx.window->height() / 2 - screen.height() / 2) <= 1);
+}
+
+// The focusable controls in the chain from "Вычислить!": Tab goes through the date lists from year to day.
+void MainWindowTest::tabOrder()
+{
+    const QStringList expected = {"cmdGo",     "txtName",   "cmbYear",   "cmbMon",   "cmbDay",
+                                  "Option1_0", "Option1_1", "Option1_2", "Option1_3"};
+    QStringList chain;
+    QWidget *w = get<QWidget>("cmdGo");
+    do {
+        if (expected.contains(w->objectName()))
+            chain << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != get<QWidget>("cmdGo"));
+    QCOMPARE(chain, expected);
 }
 
 void MainWindowTest::dateListsContents()
