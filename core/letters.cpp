@@ -10,11 +10,10 @@ namespace {
 constexpr std::u16string_view alphabet{kAlphabet};
 constexpr std::u16string_view vowelClass{kVowelClass};
 
-quint8 reduced(qint16 &n)
+void reduce(qint16 &n)
 {
     if (n > 9)
-        n = static_cast<qint16>(Boildown(n));
-    return static_cast<quint8>(n);
+        Boildown(n);
 }
 
 } // namespace
@@ -65,11 +64,11 @@ void FateNumberCounter(const QString &name)
     m.ConsonantCount = static_cast<quint8>(consonants.size() - 1);
 
     m.ExpressionNumber = SumOfNumbers(m.Letters);
-    reduced(m.ExpressionNumber);
+    reduce(m.ExpressionNumber);
     m.HeartNumber = SumOfNumbers(m.Vowels);
-    reduced(m.HeartNumber);
+    reduce(m.HeartNumber);
     m.IndividualityNumber = SumOfNumbers(m.Consonants);
-    reduced(m.IndividualityNumber);
+    reduce(m.IndividualityNumber);
 
     m.LetterDigits = ConvToNum(m.Letters);
     m.VowelDigits = ConvToNum(m.Vowels);

@@ -168,21 +168,15 @@ void frmMain::buildMenu()
 {
     mnuHelp = menuBar()->addMenu(QStringLiteral("Помощь"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    struct Item
-    {
-        const char *name;
-        const char *caption;
-        quint8 readCode;
+    // In menu order, by the name and code of each text item.
+    constexpr std::pair<const char *, quint8> items[] = {
+        {"mnuVibration", 2}, {"mnuFate", 1},    {"mnuHeartWish", 3},
+        {"mnuIndivid", 4},   {"mnuExpress", 5}, {"mnuCompat", 6},
     };
-    constexpr Item items[] = {
-        {"mnuVibration", "О Вибрации Имени", 2},       {"mnuFate", "О Числе Судьбы", 1},
-        {"mnuHeartWish", "О Числе Желаний Сердца", 3}, {"mnuIndivid", "О Числе Индивидуальности", 4},
-        {"mnuExpress", "О Числе Выражения", 5},        {"mnuCompat", "О Совместимости Чисел", 6},
-    };
-    for (const Item &item : items) {
-        QAction *action = mnuHelp->addAction(QString::fromUtf8(item.caption));
-        action->setObjectName(QLatin1String(item.name));
-        connect(action, &QAction::triggered, this, [this, code = item.readCode] { showHelp(code); });
+    for (const auto &[name, code] : items) {
+        QAction *action = mnuHelp->addAction(frmRead::helpCaption(code));
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, [this, code = code] { showHelp(code); });
     }
     QAction *about = mnuHelp->addAction(QStringLiteral("О Программе"));
     about->setObjectName(QStringLiteral("mnuAbout"));

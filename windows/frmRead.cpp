@@ -23,12 +23,6 @@ struct Reading
     bool compatibility;
 };
 
-const QString kHelpCaptions[] = {
-    QStringLiteral("О Числе Судьбы"),         QStringLiteral("О Вибрации Имени"),
-    QStringLiteral("О Числе Желаний Сердца"), QStringLiteral("О Числе Индивидуальности"),
-    QStringLiteral("О Числе Выражения"),      QStringLiteral("О Совместимости Чисел"),
-};
-
 // Readings 11..19, 21..29, 31..39, 41..49, by tens.
 const QString kReadingCaptions[] = {
     QStringLiteral("О Числе Судьбы "),
@@ -40,7 +34,7 @@ const QString kReadingCaptions[] = {
 std::optional<Reading> lookUp(int code)
 {
     if (code >= 1 && code <= 6)
-        return Reading{kHelpCaptions[code - 1], kHelpOffset, false};
+        return Reading{frmRead::helpCaption(code), kHelpOffset, false};
     const int tens = code / 10;
     const int n = code % 10;
     if (tens >= 1 && tens <= 4 && n != 0)
@@ -49,6 +43,16 @@ std::optional<Reading> lookUp(int code)
 }
 
 } // namespace
+
+QString frmRead::helpCaption(int code)
+{
+    static const QString captions[] = {
+        QStringLiteral("О Числе Судьбы"),         QStringLiteral("О Вибрации Имени"),
+        QStringLiteral("О Числе Желаний Сердца"), QStringLiteral("О Числе Индивидуальности"),
+        QStringLiteral("О Числе Выражения"),      QStringLiteral("О Совместимости Чисел"),
+    };
+    return code >= 1 && code <= 6 ? captions[code - 1] : QString();
+}
 
 frmRead::frmRead(QWidget *parent) : QDialog(parent)
 {

@@ -14,6 +14,9 @@ class frmRead : public QDialog
 public:
     explicit frmRead(QWidget *parent);
 
+    // The title of help text 1..6, which is also its item's caption in the help menu.
+    static QString helpCaption(int code);
+
 private:
     void Form_Load();
     void cmdCompat_Click();
