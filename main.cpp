@@ -4,6 +4,8 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <dlfcn.h>
+#include <thread>
 
 namespace {
 
@@ -11,6 +13,17 @@ bool hasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// Fontconfig reads its configuration and caches on first use, about 10 ms that the first font otherwise
+// waits for. QtGui links it, so it can start on a side thread while the application connects to the
+// display; fontconfig's set-up is safe to race with Qt's own.
+std::thread startFontconfig()
+{
+    using Init = int (*)();
+    if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+        return std::thread(init);
+    return {};
 }
 
 } // namespace
@@ -25,10 +38,14 @@ int main(int argc, char *argv[])
     // of that size than sending the pixels.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    std::thread fontconfig = startFontconfig();
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(applicationIcon());
+    startDecodingApplicationIcon();
     installRussianTranslations(&app);
     frmMain window;
+    QApplication::setWindowIcon(applicationIcon());
     window.show();
+    if (fontconfig.joinable())
+        fontconfig.join();
     return QApplication::exec();
 }

@@ -17,13 +17,15 @@ void PromptLabel::setColour(const QColor &colour)
     if (colour == m_colour)
         return;
     m_colour = colour;
-    update();
+    repaint(); // at once: a posted update would cost one more turn of the event loop each tick
 }
 
 void PromptLabel::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange)
-        setColour(palette().color(QPalette::WindowText));
+    if (event->type() == QEvent::PaletteChange) {
+        m_colour = palette().color(QPalette::WindowText);
+        update();
+    }
     QLabel::changeEvent(event);
 }
 

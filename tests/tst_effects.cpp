@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +37,7 @@ private slots:
     void pulseIntervalsThroughTheWindow();
     void pulsingLabelFollowsOptions();
     void promptLabelPaintsItsColour();
+    void pulseRepaintsOnlyItsLabel();
 
 private:
     std::unique_ptr<support::Watchdog> m_watchdog;
@@ -349,6 +351,48 @@ void EffectsTest::promptLabelPaintsItsColour()
             qAbs((left + right) / 2 - image.width() / 2) <= 3,
             qPrintable(QString("%1 %2 %3").arg(left).arg(right).arg(image.width()))); // centred as its alignment asks
     }
+}
+
+namespace {
+
+// Records which widgets paint, and where.
+struct PaintLog : QObject
+{
+    QList<std::pair<QWidget *, QRect>> paints;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            paints.append({static_cast<QWidget *>(watched), static_cast<QPaintEvent *>(event)->rect()});
+        return false;
+    }
+};
+
+} // namespace
+
+// The pulse runs as long as the program does: a step must paint its label's rectangle at once and
+// nothing else of the window, neither then nor on the next turn of the event loop.
+void EffectsTest::pulseRepaintsOnlyItsLabel()
+{
+    frmMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<IntervalTimer *>(QStringLiteral("Timer1"))->setInterval(0);
+    window.findChild<IntervalTimer *>(QStringLiteral("Timer2"))->setInterval(0);
+    QCoreApplication::processEvents();
+    auto *label = child<PromptLabel>(&window, "lblFR");
+
+    PaintLog log;
+    const QList<QWidget *> widgets = window.findChildren<QWidget *>();
+    for (QWidget *widget : widgets)
+        widget->installEventFilter(&log);
+    window.installEventFilter(&log);
+
+    setTextColour(label, QColor(255, 200, 100));
+    QCOMPARE(log.paints.size(), 1);
+    QCOMPARE(log.paints.first().first, label);
+    QCOMPARE(log.paints.first().second, label->rect());
+    QCoreApplication::processEvents();
+    QCOMPARE(log.paints.size(), 1);
 }
 
 QTEST_MAIN(EffectsTest)

@@ -28,7 +28,11 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installRussianTranslations(QCoreApplication::instance()); }
+    void initTestCase()
+    {
+        installRussianTranslations(QCoreApplication::instance());
+        startDecodingApplicationIcon(); // as the program does, before its first window
+    }
     void init();
     void cleanup();
 
@@ -76,7 +80,8 @@ void MainWindowTest::startState()
     QCOMPARE(m_fx.window->centralWidget()->size(), QSize(384, 205));
     QCOMPARE(m_fx.window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
              Qt::WindowFlags());
-    QVERIFY(!m_fx.window->windowIcon().isNull());
+    QCOMPARE(m_fx.window->windowIcon().availableSizes(),
+             QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
 
     for (const char *shown : {"fraMain", "Option1_0", "Option1_1", "Option1_2", "Option1_3", "cmdGo", "lblFR"})
         QVERIFY2(get<QWidget>(shown)->isVisible(), shown);

@@ -97,12 +97,12 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(applicationIcon());
     setFont(arialFont());
     buildControls();
     buildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Form_Load();
+    setWindowIcon(applicationIcon()); // last, so that it has decoded meanwhile
 }
 
 frmMain::~frmMain() = default;

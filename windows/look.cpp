@@ -3,12 +3,15 @@
 #include "platform.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
 #include <QTranslator>
 #include <QWidget>
+
+#include <future>
 
 // Liberation Sans is Arial's metric twin on Linux; asking for it first spares the font database resolving
 // the missing "Arial" through its substitutions, which costs more than the rest of the start-up.
@@ -20,13 +23,37 @@ QFont arialFont(qreal pointSize)
     return font;
 }
 
+namespace {
+
+std::future<QList<QImage>> &pendingIconImages()
+{
+    static std::future<QList<QImage>> images;
+    return images;
+}
+
 // Rendered from vestar.svg: loading the SVG engine at start-up would cost more than the window itself.
+QList<QImage> decodeIconImages()
+{
+    QList<QImage> images;
+    for (int size : {16, 24, 32, 48, 64})
+        images.append(QImage(QStringLiteral(":/images/vestar-%1.png").arg(size)));
+    return images;
+}
+
+} // namespace
+
+void startDecodingApplicationIcon()
+{
+    pendingIconImages() = std::async(std::launch::async, decodeIconImages);
+}
+
 QIcon applicationIcon()
 {
     static const QIcon icon = [] {
+        const QList<QImage> images = pendingIconImages().valid() ? pendingIconImages().get() : decodeIconImages();
         QIcon sizes;
-        for (int size : {16, 24, 32, 48, 64})
-            sizes.addFile(QStringLiteral(":/images/vestar-%1.png").arg(size), QSize(size, size));
+        for (const QImage &image : images)
+            sizes.addPixmap(QPixmap::fromImage(image));
         return sizes;
     }();
     return icon;

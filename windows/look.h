@@ -28,6 +28,9 @@ inline constexpr int kAboutOffset = 150;
 inline constexpr qreal kDefaultPointSize = 8;
 
 QFont arialFont(qreal pointSize = kDefaultPointSize);
+// Decoding the icon's images (and the image plug-ins' first use) takes milliseconds; this starts it on a
+// side thread, and the first applicationIcon() waits for it.
+void startDecodingApplicationIcon();
 QIcon applicationIcon();
 
 // A window with a fixed single border and only a close box, whose client area is the given size in twips.
