@@ -2,6 +2,7 @@
 
 #include "look.h"
 #include "platform.h"
+#include "texts.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,9 +32,7 @@ QPlainTextEdit *readingBox(QWidget *window, const char *name)
     return box;
 }
 
-void showText(QPlainTextEdit *box, const QString &text)
+QString displayText(int id)
 {
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    box->setPlainText(lines);
+    return loadText(id).value_or(QString()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }

@@ -12,5 +12,5 @@ class QWidget;
 QPushButton *backButton(QWidget *window, QRect geometry);
 // A read-only text box whose text can still be selected and copied.
 QPlainTextEdit *readingBox(QWidget *window, const char *name);
-// Shows a string-table entry in a text box.
-void showText(QPlainTextEdit *box, const QString &text);
+// A string-table entry as the windows show it: lines broken by "\n", empty where the table has none.
+QString displayText(int id);

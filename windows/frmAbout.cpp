@@ -4,7 +4,6 @@
 #include "effects.h"
 #include "look.h"
 #include "platform.h"
-#include "texts.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -60,7 +59,7 @@ void frmAbout::Form_Load(const QWidget *mainWindow)
 {
     const QPoint main = positionInTwips(mainWindow);
     moveToTwips(this, main.x() + kAboutOffset, main.y() + kAboutOffset);
-    Label1->setText(loadText(7).value_or(QString()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    Label1->setText(displayText(7));
     setTextColour(Label1, kAboutText);
     setTextColour(Label4, kAddressBlue);
     Label4->setCursor(QCursor(QPixmap(QStringLiteral(":/images/pointer.png")), 9, 1));

@@ -6,7 +6,6 @@
 #include "effects.h"
 #include "look.h"
 #include "platform.h"
-#include "texts.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,7 +39,7 @@ void frmCompat::Form_Load()
     const int n = m.CompatCode - 100;
     if (n >= 1 && n <= 9) {
         setWindowTitle(QStringLiteral("Число Судьбы %1 - Совместимость").arg(n));
-        showText(txtCompat, loadText(m.CompatCode).value_or(QString()));
+        txtCompat->setPlainText(displayText(m.CompatCode));
     }
     Timer1->setInterval(kEffectInterval);
     m.AnimTitle = windowTitle();

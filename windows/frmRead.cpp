@@ -7,7 +7,6 @@
 #include "frmCompat.h"
 #include "look.h"
 #include "platform.h"
-#include "texts.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -92,7 +91,7 @@ void frmRead::Form_Load()
             m.CompatCode = static_cast<quint8>(m.ReadCode + 90);
         }
         setWindowTitle(reading->caption);
-        showText(txtRead, loadText(m.ReadCode).value_or(QString()));
+        txtRead->setPlainText(displayText(m.ReadCode));
         moveToTwips(this, m.MainLeft + reading->offset, m.MainTop + reading->offset);
     }
     m.AnimTitle = windowTitle();

@@ -2,6 +2,7 @@
 
 #include "IntervalTimer.h"
 #include "Module1.h"
+#include "controls.h"
 #include "effects.h"
 #include "frmMain.h"
 #include "frmRead.h"
@@ -23,9 +24,7 @@ QLabel *label(QWidget *parent, const char *name, QRect twips, qreal pointSize, c
     widget->setFont(arialFont(pointSize));
     widget->setTextFormat(Qt::PlainText); // a pasted name is shown, never interpreted
     widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
+    setTextColour(widget, colour);
     return widget;
 }
 
@@ -64,9 +63,7 @@ frmResult::frmResult(const frmMain &main) : QDialog(const_cast<frmMain *>(&main)
     lblRes = label(this, "lblRes", twipsRect(300, 240, 5175, 2055), 12, kLightBlue);
     lblRes->setWordWrap(true);
     lblRes2 = label(this, "lblRes2", twipsRect(240, 2220, 5235, 495), 18, kResultPurple);
-    cmdBack = new QPushButton(QStringLiteral("Назад"), this);
-    cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    cmdBack->setGeometry(twipsRect(180, 2820, 1215, 375));
+    cmdBack = backButton(this, twipsRect(180, 2820, 1215, 375));
     cmdRead = new QPushButton(QStringLiteral("Прочитать"), this);
     cmdRead->setObjectName(QStringLiteral("cmdRead"));
     cmdRead->setGeometry(twipsRect(4380, 2820, 1215, 375));
