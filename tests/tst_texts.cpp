@@ -15,7 +15,8 @@ struct Entry
     int maxLength;
 };
 
-// What each id must hold; the fixed lengths are allowed 10 % either way.
+// What each id must hold. The help and about texts have one length each, allowed 10 % either way; the readings
+// and compatibility texts a range, counting a line break as two characters.
 std::optional<Entry> expected(int id)
 {
     const auto around = [](const char *heading, int length) {
@@ -43,13 +44,13 @@ std::optional<Entry> expected(int id)
     const QString digit = QString::number(n);
     switch (id / 10) {
     case 1:
-        return Entry{"ЧИСЛО СУДЬБЫ = " + digit, 2648 * 9 / 10, 3407 * 11 / 10};
+        return Entry{"ЧИСЛО СУДЬБЫ = " + digit, 2648, 3407};
     case 2:
-        return Entry{"ЧИСЛО ЖЕЛАНИЙ СЕРДЦА = " + digit, 2342 * 9 / 10, 2972 * 11 / 10};
+        return Entry{"ЧИСЛО ЖЕЛАНИЙ СЕРДЦА = " + digit, 2342, 2972};
     case 3:
-        return Entry{"ЧИСЛО ИНДИВИДУАЛЬНОСТИ = " + digit, 2005 * 9 / 10, 2704 * 11 / 10};
+        return Entry{"ЧИСЛО ИНДИВИДУАЛЬНОСТИ = " + digit, 2005, 2704};
     case 4:
-        return Entry{"ЧИСЛО ВЫРАЖЕНИЯ = " + digit, 2097 * 9 / 10, 3107 * 11 / 10};
+        return Entry{"ЧИСЛО ВЫРАЖЕНИЯ = " + digit, 2097, 3107};
     case 10:
         return Entry{"ЧИСЛО СУДЬБЫ " + digit, 3226, 3975};
     }
@@ -60,11 +61,6 @@ bool isCompatibility(int id)
 {
     return id > 100;
 }
-bool isReading(int id)
-{
-    return id > 10 && id < 50;
-}
-
 // The ids the program's codes can produce: help 1..6, about 7, readings 11..49, compatibility 101..109.
 QList<int> codeIds()
 {
@@ -103,11 +99,7 @@ void TextsTest::entries()
 {
     QFETCH(int, id);
     const std::optional<QString> text = loadText(id);
-    if (!text) {
-        // Only the readings are still to be written; every other entry must be there.
-        QVERIFY2(isReading(id), "missing entry");
-        QSKIP("reading not written yet");
-    }
+    QVERIFY2(text, "missing entry");
     const Entry entry = *expected(id);
     QVERIFY(!text->contains(QRegularExpression("\r(?!\n)|(?<!\r)\n")));
     QVERIFY(!text->endsWith("\r\n"));

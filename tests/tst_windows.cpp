@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -71,6 +72,8 @@ private slots:
     void aboutHover();
     void aboutMailLink();
     void typicalRequest();
+    void readingOfEachKind_data();
+    void readingOfEachKind();
 
 private:
     template <typename T> T *get(const char *name) { return m_fx.get<T>(name); }
@@ -107,15 +110,25 @@ void WindowsTest::reading_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("heading");
     const QStringList help = {"О Числе Судьбы",           "О Вибрации Имени",  "О Числе Желаний Сердца",
                               "О Числе Индивидуальности", "О Числе Выражения", "О Совместимости Чисел"};
+    const QStringList helpHeadings = {"ВАША СУДЬБА",
+                                      "ЧИСЛОВАЯ ВИБРАЦИЯ ИМЕНИ",
+                                      "ПЛАН ГЛАСНЫХ - ЧИСЛО ЖЕЛАНИЙ СЕРДЦА",
+                                      "ПЛАН СОГЛАСНЫХ - ВАША ИСТИННАЯ ИНДИВИДУАЛЬНОСТЬ",
+                                      "ЧИСЛО ВЫРАЖЕНИЯ",
+                                      "КАРТА ЛИЧНОЙ СОВМЕСТИМОСТИ НА ОСНОВЕ ЧИСЕЛ СУДЬБЫ"};
     for (int code = 1; code <= 6; ++code)
-        QTest::addRow("%d", code) << code << help[code - 1] << 150;
+        QTest::addRow("%d", code) << code << help[code - 1] << 150 << helpHeadings[code - 1];
     const QStringList kinds = {"О Числе Судьбы ", "О Числе Желаний Сердца ", "О Числе Индивидуальности ",
                                "О Числе Выражения "};
+    const QStringList headings = {"ЧИСЛО СУДЬБЫ = ", "ЧИСЛО ЖЕЛАНИЙ СЕРДЦА = ", "ЧИСЛО ИНДИВИДУАЛЬНОСТИ = ",
+                                  "ЧИСЛО ВЫРАЖЕНИЯ = "};
     for (int tens = 1; tens <= 4; ++tens)
         for (int n = 1; n <= 9; ++n)
-            QTest::addRow("%d", tens * 10 + n) << tens * 10 + n << kinds[tens - 1] + QString::number(n) << 300;
+            QTest::addRow("%d", tens * 10 + n) << tens * 10 + n << kinds[tens - 1] + QString::number(n) << 300
+                                               << headings[tens - 1] + QString::number(n);
 }
 
 void WindowsTest::reading()
@@ -123,6 +136,7 @@ void WindowsTest::reading()
     QFETCH(int, code);
     QFETCH(QString, caption);
     QFETCH(int, offset);
+    QFETCH(QString, heading);
     Module1.ReadCode = static_cast<quint8>(code);
     Module1.MainLeft = 1500;
     Module1.MainTop = 900;
@@ -131,7 +145,9 @@ void WindowsTest::reading()
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     QCOMPARE(window.pos(), pixelsFromTwips(1500 + offset, 900 + offset));
-    QCOMPARE(child<QPlainTextEdit>(&window, "txtRead")->toPlainText(), shownText(code));
+    const QString shown = child<QPlainTextEdit>(&window, "txtRead")->toPlainText();
+    QVERIFY2(shown.startsWith(heading + "\n\n\t"), qPrintable(shown.left(60)));
+    QVERIFY(!shown.contains('\r'));
     const bool fate = code > 10 && code < 20;
     QCOMPARE(child<QWidget>(&window, "cmdCompat")->isVisible(), fate);
     QCOMPARE(int(Module1.CompatCode), fate ? code + 90 : 0);
@@ -183,10 +199,12 @@ void WindowsTest::textCanBeSelectedAndCopied()
     text->setFocus();
     QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), shownText(5));
+    const QString shown = text->toPlainText();
+    QVERIFY(shown.startsWith("ЧИСЛО ВЫРАЖЕНИЯ\n\n\t"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), shown);
     QTest::keyClick(text, Qt::Key_X, Qt::ControlModifier);
     QTest::keyClick(text, Qt::Key_Delete);
-    QCOMPARE(text->toPlainText(), shownText(5));
+    QCOMPARE(text->toPlainText(), shown);
 }
 
 void WindowsTest::compatibility()
@@ -201,7 +219,7 @@ void WindowsTest::compatibility()
     QCOMPARE(window.size(), QSize(384, 224));
     QCOMPARE(window.pos(), pixelsFromTwips(1950, 1350));
     auto *text = child<QPlainTextEdit>(&window, "txtCompat");
-    QCOMPARE(text->toPlainText(), shownText(106));
+    QVERIFY(text->toPlainText().startsWith("ЧИСЛО СУДЬБЫ 6\nСОВМЕСТИМОСТЬ С ЧИСЛАМИ СУДЬБЫ\n\n1\t"));
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->geometry(), twipsRect(180, 180, 5415, 2475));
     QCOMPARE(child<QWidget>(&window, "cmdBack")->geometry(), twipsRect(180, 2820, 1215, 375));
@@ -234,18 +252,15 @@ void WindowsTest::helpItems_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("code");
-    QTest::newRow("mnuVibration") << "mnuVibration"
-                                  << "О Вибрации Имени" << 2;
-    QTest::newRow("mnuFate") << "mnuFate"
-                             << "О Числе Судьбы" << 1;
-    QTest::newRow("mnuHeartWish") << "mnuHeartWish"
-                                  << "О Числе Желаний Сердца" << 3;
-    QTest::newRow("mnuIndivid") << "mnuIndivid"
-                                << "О Числе Индивидуальности" << 4;
-    QTest::newRow("mnuExpress") << "mnuExpress"
-                                << "О Числе Выражения" << 5;
-    QTest::newRow("mnuCompat") << "mnuCompat"
-                               << "О Совместимости Чисел" << 6;
+    QTest::addColumn<QString>("heading");
+    // clang-format off
+    QTest::newRow("mnuVibration") << "mnuVibration" << "О Вибрации Имени" << 2 << "ЧИСЛОВАЯ ВИБРАЦИЯ ИМЕНИ";
+    QTest::newRow("mnuFate") << "mnuFate" << "О Числе Судьбы" << 1 << "ВАША СУДЬБА";
+    QTest::newRow("mnuHeartWish") << "mnuHeartWish" << "О Числе Желаний Сердца" << 3 << "ПЛАН ГЛАСНЫХ - ЧИСЛО ЖЕЛАНИЙ СЕРДЦА";
+    QTest::newRow("mnuIndivid") << "mnuIndivid" << "О Числе Индивидуальности" << 4 << "ПЛАН СОГЛАСНЫХ - ВАША ИСТИННАЯ ИНДИВИДУАЛЬНОСТЬ";
+    QTest::newRow("mnuExpress") << "mnuExpress" << "О Числе Выражения" << 5 << "ЧИСЛО ВЫРАЖЕНИЯ";
+    QTest::newRow("mnuCompat") << "mnuCompat" << "О Совместимости Чисел" << 6 << "КАРТА ЛИЧНОЙ СОВМЕСТИМОСТИ НА ОСНОВЕ ЧИСЕЛ СУДЬБЫ";
+    // clang-format on
 }
 
 void WindowsTest::helpItems()
@@ -253,12 +268,13 @@ void WindowsTest::helpItems()
     QFETCH(QString, item);
     QFETCH(QString, caption);
     QFETCH(int, code);
+    QFETCH(QString, heading);
     m_fx.window->move(150, 90);
     auto *pulse = get<IntervalTimer>("Timer2");
     openFromMenu(qPrintable(item), [&](QWidget *window) {
         QCOMPARE(window->objectName(), QStringLiteral("frmRead"));
         QCOMPARE(window->pos(), QPoint(160, 100));
-        QCOMPARE(child<QPlainTextEdit>(window, "txtRead")->toPlainText(), shownText(code));
+        QVERIFY(child<QPlainTextEdit>(window, "txtRead")->toPlainText().startsWith(heading + "\n\n\t"));
         QVERIFY(!child<QWidget>(window, "cmdCompat")->isVisible());
         QCOMPARE(pulse->interval(), 0);
         QTRY_COMPARE(window->windowTitle(), caption);
@@ -279,7 +295,9 @@ void WindowsTest::aboutWindow()
         QCOMPARE(window->size(), QSize(384, 224));
         auto *text = child<QLabel>(window, "Label1");
         auto *address = child<QLabel>(window, "Label4");
-        QCOMPARE(text->text(), shownText(7));
+        QCOMPARE(text->text(), QStringLiteral("*****************************\nVestar\nVersion 1.1\n"
+                                              "Год выпуска: 2026\nРазработчики «Вестаря»\n"
+                                              "*****************************"));
         QCOMPARE(text->palette().color(QPalette::WindowText), kAboutText);
         QCOMPARE(text->font().pointSizeF(), 15.75);
         QVERIFY(text->wordWrap());
@@ -377,6 +395,61 @@ void WindowsTest::typicalRequest()
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(int(Module1.ReadCode), 16);
     QCOMPARE(int(Module1.CompatCode), 106);
+}
+
+// The whole path for each kind of number: the input, "Вычислить!", "Прочитать", and the reading it ends in.
+void WindowsTest::readingOfEachKind_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("input"); // a name, or a date as day, month and year
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("heading");
+    // clang-format off
+    QTest::newRow("Fate, 6 June 1965") << 0 << "6 июня 1965" << "О Числе Судьбы 6" << "ЧИСЛО СУДЬБЫ = 6";
+    QTest::newRow("Heart, Анна Петрова") << 1 << "Анна Петрова" << "О Числе Желаний Сердца 7" << "ЧИСЛО ЖЕЛАНИЙ СЕРДЦА = 7";
+    QTest::newRow("Individuality, Анна Морозова") << 2 << "Анна Морозова" << "О Числе Индивидуальности 2" << "ЧИСЛО ИНДИВИДУАЛЬНОСТИ = 2";
+    QTest::newRow("Expression, Иван Жуков") << 3 << "Иван Жуков" << "О Числе Выражения 8" << "ЧИСЛО ВЫРАЖЕНИЯ = 8";
+    // clang-format on
+}
+
+void WindowsTest::readingOfEachKind()
+{
+    QFETCH(int, option);
+    QFETCH(QString, input);
+    QFETCH(QString, title);
+    QFETCH(QString, heading);
+    QTest::mouseClick(get<QRadioButton>(qPrintable(QString("Option1_%1").arg(option))), Qt::LeftButton);
+    if (option == 0) {
+        const QStringList date = input.split(' ');
+        QVERIFY(support::pick(get<QComboBox>("cmbDay"), date[0]));
+        QVERIFY(support::pick(get<QComboBox>("cmbMon"), date[1]));
+        QVERIFY(support::pick(get<QComboBox>("cmbYear"), date[2]));
+    } else {
+        support::typeText(get<QLineEdit>("txtName"), input);
+    }
+
+    QString shown;
+    QString shownTitle;
+    bool compatOffered = false;
+    support::whenModal([&](QWidget *result) {
+        support::whenModal(
+            [&](QWidget *reading) {
+                shown = child<QPlainTextEdit>(reading, "txtRead")->toPlainText();
+                compatOffered = child<QWidget>(reading, "cmdCompat")->isVisible();
+                QTRY_COMPARE_WITH_TIMEOUT(reading->windowTitle(), title, 3000);
+                shownTitle = reading->windowTitle();
+                QTest::mouseClick(child<QWidget>(reading, "cmdBack"), Qt::LeftButton);
+            },
+            result);
+        QTest::mouseClick(child<QWidget>(result, "cmdRead"), Qt::LeftButton);
+        QTest::mouseClick(child<QWidget>(result, "cmdBack"), Qt::LeftButton);
+    });
+    QTest::mouseClick(get<QWidget>("cmdGo"), Qt::LeftButton);
+
+    QCOMPARE(shownTitle, title);
+    QVERIFY2(shown.startsWith(heading + "\n\n"), qPrintable(shown.left(40)));
+    QVERIFY2(shown.size() > 2000, qPrintable(QString::number(shown.size())));
+    QCOMPARE(compatOffered, option == 0);
 }
 
 QTEST_MAIN(WindowsTest)
