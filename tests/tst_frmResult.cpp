@@ -1,12 +1,11 @@
 // "Вычислить!": its checks and messages, and the result window it opens.
 
-#include "IntervalTimer.h"
-#include "Module1.h"
-#include "frmMain.h"
-#include "look.h"
-#include "mainfixture.h"
-#include "platform.h"
-#include "support.h"
+#include "core/IntervalTimer.h"
+#include "core/Module1.h"
+#include "core/platform.h"
+#include "tests/support.h"
+#include "windows/frmMain.h"
+#include "windows/look.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -38,7 +37,7 @@ private:
     // Clicks "Вычислить!" and hands the window it opens to `inspect`, then closes it with "Назад".
     void calculateAndInspect(const std::function<void(QWidget *)> &inspect);
 
-    MainFixture m_fx;
+    support::MainFixture m_fx;
 };
 
 void ResultTest::init()

@@ -1,17 +1,16 @@
 // The reading, compatibility and about windows, the help menu, and the typical request end to end.
 
-#include "IntervalTimer.h"
-#include "Module1.h"
-#include "effects.h"
-#include "frmAbout.h"
-#include "frmCompat.h"
-#include "frmMain.h"
-#include "frmRead.h"
-#include "look.h"
-#include "mainfixture.h"
-#include "platform.h"
-#include "support.h"
-#include "texts.h"
+#include "core/IntervalTimer.h"
+#include "core/Module1.h"
+#include "core/platform.h"
+#include "core/texts.h"
+#include "effects/effects.h"
+#include "tests/support.h"
+#include "windows/frmAbout.h"
+#include "windows/frmCompat.h"
+#include "windows/frmMain.h"
+#include "windows/frmRead.h"
+#include "windows/look.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -76,7 +75,7 @@ private:
     template <typename T> T *get(const char *name) { return m_fx.get<T>(name); }
     void openFromMenu(const char *item, const std::function<void(QWidget *)> &inspect);
 
-    MainFixture m_fx;
+    support::MainFixture m_fx;
 };
 
 void WindowsTest::init()

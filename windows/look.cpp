@@ -1,17 +1,13 @@
-#include "look.h"
+#include "windows/look.h"
 
-#include "platform.h"
+#include "core/platform.h"
 
-#include <QCoreApplication>
-#include <QImage>
-#include <QLabel>
+#include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
 #include <QTranslator>
 #include <QWidget>
-
-#include <future>
 
 // Liberation Sans is Arial's metric twin on Linux; asking for it first spares the font database resolving
 // the missing "Arial" through its substitutions, which costs more than the rest of the start-up.
@@ -23,65 +19,16 @@ QFont arialFont(qreal pointSize)
     return font;
 }
 
-namespace {
-
-std::future<QList<QImage>> &pendingIconImages()
-{
-    static std::future<QList<QImage>> images;
-    return images;
-}
-
 // Rendered from vestar.svg: loading the SVG engine at start-up would cost more than the window itself.
-QList<QImage> decodeIconImages()
-{
-    QList<QImage> images;
-    for (int size : {16, 24, 32, 48, 64})
-        images.append(QImage(QStringLiteral(":/images/vestar-%1.png").arg(size)));
-    return images;
-}
-
-} // namespace
-
-void startDecodingApplicationIcon()
-{
-    pendingIconImages() = std::async(std::launch::async, decodeIconImages);
-}
-
 QIcon applicationIcon()
 {
-    static const QIcon icon = [] {
-        const QList<QImage> images = pendingIconImages().valid() ? pendingIconImages().get() : decodeIconImages();
-        QIcon sizes;
-        for (const QImage &image : images)
-            sizes.addPixmap(QPixmap::fromImage(image));
-        return sizes;
-    }();
-    return icon;
-}
-
-void makeFixedWindow(QWidget *window, int clientWidth, int clientHeight)
-{
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    window->setFixedSize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
-    window->setWindowIcon(applicationIcon());
-    window->setFont(arialFont());
-}
-
-void addBackdrop(QWidget *window)
-{
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
-
-    auto *picture = new QLabel(window);
-    picture->setObjectName(QStringLiteral("picBackground"));
-    const QPixmap pixmap(QStringLiteral(":/images/background.png"));
-    picture->setPixmap(pixmap);
-    picture->setGeometry(QRect(QPoint(0, 0), pixmap.size()));
-    picture->setAttribute(Qt::WA_TransparentForMouseEvents); // it is the window's background
-    picture->lower();
+    if (QApplication::windowIcon().isNull()) {
+        QIcon icon;
+        for (int size : {16, 24, 32, 48, 64})
+            icon.addPixmap(QPixmap(QStringLiteral(":/images/vestar-%1.png").arg(size)));
+        QApplication::setWindowIcon(icon);
+    }
+    return QApplication::windowIcon();
 }
 
 QPoint positionInTwips(const QWidget *window)
