@@ -42,10 +42,9 @@ StartUp::StartUp()
     }
     // The prompt pulse repaints a small label 66 times a second; X11 shared memory costs more per repaint
     // of that size than sending the pixels.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM") && !qEnvironmentVariableIsSet("VESTAR_BENCH_SHM"))
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    if (!qEnvironmentVariableIsSet("VESTAR_BENCH_NO_FC"))
-        m_fontconfig = startFontconfig();
+    m_fontconfig = startFontconfig();
 #endif
 }
 

@@ -57,6 +57,7 @@ private slots:
 };
 
 // The letters of each value, as the table gives them.
+// clang-format off
 void CoreTest::letterTable_data()
 {
     QTest::addColumn<QString>("letters");
@@ -71,6 +72,7 @@ void CoreTest::letterTable_data()
     QTest::newRow("8") << "жпш" << 8;
     QTest::newRow("9") << "зрщ" << 9;
 }
+// clang-format on
 
 void CoreTest::letterTable()
 {
@@ -98,6 +100,7 @@ void CoreTest::letterClasses()
         QVERIFY(!isVowelClass(c) && !isConsonantClass(c) && LetterValue(c) == 0);
 }
 
+// clang-format off
 void CoreTest::nameAnalysis_data()
 {
     QTest::addColumn<QString>("name");
@@ -112,87 +115,22 @@ void CoreTest::nameAnalysis_data()
     QTest::addColumn<int>("individuality");
 
     // 1+3+1+6 + 8+6+2+9+7+3 = 46 -> 1; vowels 15 -> 6; consonants 31 -> 4
-    QTest::newRow("Иван Петров") << "Иван Петров"
-                                 << "иван петров"
-                                 << "иаео"
-                                 << "внптрв"
-                                 << "1316862973"
-                                 << "1167"
-                                 << "368293" << 1 << 6 << 4;
-    QTest::newRow("uppercase") << "ИВАН ПЕТРОВ"
-                               << "иван петров"
-                               << "иаео"
-                               << "внптрв"
-                               << "1316862973"
-                               << "1167"
-                               << "368293" << 1 << 6 << 4;
+    QTest::newRow("Иван Петров") << "Иван Петров" << "иван петров" << "иаео" << "внптрв" << "1316862973" << "1167" << "368293" << 1 << 6 << 4;
+    QTest::newRow("uppercase") << "ИВАН ПЕТРОВ" << "иван петров" << "иаео" << "внптрв" << "1316862973" << "1167" << "368293" << 1 << 6 << 4;
     // п8 ё7 т2 р9: 26 -> 8; ё 7; 19 -> 1
-    QTest::newRow("Пётр") << "Пётр"
-                          << "пётр"
-                          << "ё"
-                          << "птр"
-                          << "8729"
-                          << "7"
-                          << "829" << 8 << 7 << 1;
+    QTest::newRow("Пётр") << "Пётр" << "пётр" << "ё" << "птр" << "8729" << "7" << "829" << 8 << 7 << 1;
     // й2 о7 р9 ь3: the signs and й are vowels here
-    QTest::newRow("й and ь") << "Йорь"
-                             << "йорь"
-                             << "йоь"
-                             << "р"
-                             << "2793"
-                             << "273"
-                             << "9" << 3 << 3 << 9;
+    QTest::newRow("й and ь") << "Йорь" << "йорь" << "йоь" << "р" << "2793" << "273" << "9" << 3 << 3 << 9;
     // с1 ъ1 ё7 м5 к3 а1
-    QTest::newRow("ъ") << "Съёмка"
-                       << "съёмка"
-                       << "ъёа"
-                       << "смк"
-                       << "117531"
-                       << "171"
-                       << "153" << 9 << 9 << 9;
-    QTest::newRow("Latin after а adds nothing") << "аb"
-                                                << "аb"
-                                                << "а"
-                                                << ""
-                                                << "1"
-                                                << "1"
-                                                << "" << 1 << 1 << 0;
-    QTest::newRow("Latin first") << "bа"
-                                 << "bа"
-                                 << "а"
-                                 << ""
-                                 << "1"
-                                 << "1"
-                                 << "" << 1 << 1 << 0;
-    QTest::newRow("digit and tab") << "а1\tб"
-                                   << "а1\tб"
-                                   << "а"
-                                   << "б"
-                                   << "12"
-                                   << "1"
-                                   << "2" << 3 << 1 << 2;
-    QTest::newRow("spaces only") << "   "
-                                 << "   "
-                                 << ""
-                                 << ""
-                                 << ""
-                                 << ""
-                                 << "" << 0 << 0 << 0;
-    QTest::newRow("decomposed ё") << "Е\u0308ж"
-                                  << "ёж"
-                                  << "ё"
-                                  << "ж"
-                                  << "78"
-                                  << "7"
-                                  << "8" << 6 << 7 << 8;
-    QTest::newRow("decomposed й") << "и\u0306а"
-                                  << "йа"
-                                  << "йа"
-                                  << ""
-                                  << "21"
-                                  << "21"
-                                  << "" << 3 << 3 << 0;
+    QTest::newRow("ъ") << "Съёмка" << "съёмка" << "ъёа" << "смк" << "117531" << "171" << "153" << 9 << 9 << 9;
+    QTest::newRow("Latin after а adds nothing") << "аb" << "аb" << "а" << "" << "1" << "1" << "" << 1 << 1 << 0;
+    QTest::newRow("Latin first") << "bа" << "bа" << "а" << "" << "1" << "1" << "" << 1 << 1 << 0;
+    QTest::newRow("digit and tab") << "а1\tб" << "а1\tб" << "а" << "б" << "12" << "1" << "2" << 3 << 1 << 2;
+    QTest::newRow("spaces only") << "   " << "   " << "" << "" << "" << "" << "" << 0 << 0 << 0;
+    QTest::newRow("decomposed ё") << "Е\u0308ж" << "ёж" << "ё" << "ж" << "78" << "7" << "8" << 6 << 7 << 8;
+    QTest::newRow("decomposed й") << "и\u0306а" << "йа" << "йа" << "" << "21" << "21" << "" << 3 << 3 << 0;
 }
+// clang-format on
 
 void CoreTest::nameAnalysis()
 {
@@ -244,6 +182,7 @@ void CoreTest::secondNameReplacesFirst()
     QCOMPARE(m.ExpressionNumber, 3); // 12 -> 3
 }
 
+// clang-format off
 void CoreTest::boildown_data()
 {
     QTest::addColumn<int>("sum");
@@ -259,6 +198,7 @@ void CoreTest::boildown_data()
     QTest::newRow("2286, the longest name of 9s") << 2286 << 9;
     QTest::newRow("32767") << 32767 << 7;
 }
+// clang-format on
 
 void CoreTest::boildown()
 {
@@ -285,6 +225,7 @@ void CoreTest::dayDigits()
     QCOMPARE(dayDigit(QString()), 0);
 }
 
+// clang-format off
 void CoreTest::monthDigits_data()
 {
     QTest::addColumn<int>("index");
@@ -295,6 +236,7 @@ void CoreTest::monthDigits_data()
     QTest::newRow("no item") << -1 << -1;
     QTest::newRow("past December") << 12 << -1;
 }
+// clang-format on
 
 void CoreTest::monthDigits()
 {
@@ -313,6 +255,7 @@ void CoreTest::yearDigits()
     QCOMPARE(yearDigit(QStringLiteral("1900")), 1);
 }
 
+// clang-format off
 void CoreTest::fateNumber_data()
 {
     QTest::addColumn<QString>("day");
@@ -326,6 +269,7 @@ void CoreTest::fateNumber_data()
     QTest::newRow("19 October 2009") << "19" << 9 << "2009" << 4;   // 1 + 1 + 2
     QTest::newRow("28 December 1998") << "28" << 11 << "1998" << 4; // 1 + 3 + 9 = 13 -> 4
 }
+// clang-format on
 
 void CoreTest::fateNumber()
 {
@@ -499,12 +443,14 @@ void CoreTest::codeMeanings()
     QTEST(meaning->offersCompatibility, "compatibility");
 }
 
+// clang-format off
 void CoreTest::codesWithoutMeaning_data()
 {
     QTest::addColumn<int>("code");
     for (int code : {-1, 0, 7, 8, 10, 20, 30, 40, 50, 99, 101, 255})
         QTest::addRow("%d", code) << code;
 }
+// clang-format on
 
 void CoreTest::codesWithoutMeaning()
 {

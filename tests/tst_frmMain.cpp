@@ -110,6 +110,7 @@ void MainWindowTest::startState()
     QCOMPARE(Module1.PulseLabel.data(), get<QLabel>("lblFR"));
 }
 
+// clang-format off
 void MainWindowTest::layout_data()
 {
     QTest::addColumn<QString>("name");
@@ -128,6 +129,7 @@ void MainWindowTest::layout_data()
     QTest::newRow("lblBirthDay") << "lblBirthDay" << QRect(1620, 180, 2535, 255);
     QTest::newRow("lblName") << "lblName" << QRect(240, 180, 5295, 255);
 }
+// clang-format on
 
 void MainWindowTest::layout()
 {
@@ -263,6 +265,7 @@ void MainWindowTest::optionRestartsOnlyStoppedPulse()
     QCOMPARE(pulse->interval(), 10);
 }
 
+// clang-format off
 void MainWindowTest::keyFilter_data()
 {
     QTest::addColumn<QString>("key");
@@ -278,6 +281,7 @@ void MainWindowTest::keyFilter_data()
     QTest::newRow("hyphen") << "-" << false;
     QTest::newRow("Ukrainian і") << "і" << false;
 }
+// clang-format on
 
 void MainWindowTest::keyFilter()
 {

@@ -101,6 +101,7 @@ void WindowsTest::openFromMenu(const char *item, const std::function<void(QWidge
     QVERIFY(!QApplication::activeModalWidget());
 }
 
+// clang-format off
 void WindowsTest::reading_data()
 {
     QTest::addColumn<int>("code");
@@ -116,6 +117,7 @@ void WindowsTest::reading_data()
         for (int n = 1; n <= 9; ++n)
             QTest::addRow("%d", tens * 10 + n) << tens * 10 + n << kinds[tens - 1] + QString::number(n) << 300;
 }
+// clang-format on
 
 void WindowsTest::reading()
 {
@@ -228,24 +230,20 @@ void WindowsTest::helpMenuItems()
     }
 }
 
+// clang-format off
 void WindowsTest::helpItems_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("code");
-    QTest::newRow("mnuVibration") << "mnuVibration"
-                                  << "О Вибрации Имени" << 2;
-    QTest::newRow("mnuFate") << "mnuFate"
-                             << "О Числе Судьбы" << 1;
-    QTest::newRow("mnuHeartWish") << "mnuHeartWish"
-                                  << "О Числе Желаний Сердца" << 3;
-    QTest::newRow("mnuIndivid") << "mnuIndivid"
-                                << "О Числе Индивидуальности" << 4;
-    QTest::newRow("mnuExpress") << "mnuExpress"
-                                << "О Числе Выражения" << 5;
-    QTest::newRow("mnuCompat") << "mnuCompat"
-                               << "О Совместимости Чисел" << 6;
+    QTest::newRow("mnuVibration") << "mnuVibration" << "О Вибрации Имени" << 2;
+    QTest::newRow("mnuFate") << "mnuFate" << "О Числе Судьбы" << 1;
+    QTest::newRow("mnuHeartWish") << "mnuHeartWish" << "О Числе Желаний Сердца" << 3;
+    QTest::newRow("mnuIndivid") << "mnuIndivid" << "О Числе Индивидуальности" << 4;
+    QTest::newRow("mnuExpress") << "mnuExpress" << "О Числе Выражения" << 5;
+    QTest::newRow("mnuCompat") << "mnuCompat" << "О Совместимости Чисел" << 6;
 }
+// clang-format on
 
 void WindowsTest::helpItems()
 {

@@ -3,6 +3,7 @@
 #include "core/platform.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
@@ -19,15 +20,36 @@ QFont arialFont(qreal pointSize)
     return font;
 }
 
+namespace {
+
 // Rendered from vestar.svg: loading the SVG engine at start-up would cost more than the window itself.
+QList<QImage> decodeIconImages()
+{
+    QList<QImage> images;
+    for (int size : {16, 24, 32, 48, 64})
+        images.append(QImage(QStringLiteral(":/images/vestar-%1.png").arg(size)));
+    return images;
+}
+
+} // namespace
+
+std::future<QList<QImage>> decodeIconImagesAsync()
+{
+    return std::async(std::launch::async, decodeIconImages);
+}
+
+void setApplicationIcon(const QList<QImage> &images)
+{
+    QIcon icon;
+    for (const QImage &image : images)
+        icon.addPixmap(QPixmap::fromImage(image));
+    QApplication::setWindowIcon(icon);
+}
+
 QIcon applicationIcon()
 {
-    if (QApplication::windowIcon().isNull()) {
-        QIcon icon;
-        for (int size : {16, 24, 32, 48, 64})
-            icon.addPixmap(QPixmap(QStringLiteral(":/images/vestar-%1.png").arg(size)));
-        QApplication::setWindowIcon(icon);
-    }
+    if (QApplication::windowIcon().isNull())
+        setApplicationIcon(decodeIconImages());
     return QApplication::windowIcon();
 }
 

@@ -3,7 +3,11 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
+#include <QList>
 #include <QPoint>
+
+#include <future>
 
 class QCoreApplication;
 class QWidget;
@@ -28,7 +32,11 @@ inline constexpr qreal kDefaultPointSize = 8;
 
 // Arial at any size, fractional ones included; a form names one family and whole points only.
 QFont arialFont(qreal pointSize = kDefaultPointSize);
-// The application's icon, which the application holds once it has been asked for.
+// Decoding the icon's images, with the image plug-ins' first use, takes milliseconds: the main window
+// starts it on a side thread before it builds its controls and hands the images over when it is done.
+std::future<QList<QImage>> decodeIconImagesAsync();
+void setApplicationIcon(const QList<QImage> &images);
+// The application's icon, which the application holds: decoded here if nothing has set it yet.
 QIcon applicationIcon();
 
 QPoint positionInTwips(const QWidget *window);
