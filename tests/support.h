@@ -65,6 +65,25 @@ inline void whenModal(std::function<void(QWidget *)> handler, QWidget *current =
     poll->start();
 }
 
+// Runs `open`, which shows a modal window and waits in it; hands that window to `inspect` while `open` still
+// waits, then to `close`. The window must have opened, and be gone once `open` returns.
+inline void inspectModal(const std::function<void()> &open, const std::function<void(QWidget *)> &inspect,
+                         const std::function<void(QWidget *)> &close)
+{
+    bool inspected = false;
+    bool returned = false;
+    whenModal([&](QWidget *modal) {
+        QVERIFY(!returned); // the opener waits for the window
+        inspect(modal);
+        inspected = true;
+        close(modal);
+    });
+    open();
+    returned = true;
+    QVERIFY(inspected);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
 struct Message
 {
     QString title;

@@ -67,18 +67,9 @@ void ResultTest::fillIn(int option, const QString &name, const QString &day, con
 
 void ResultTest::calculateAndInspect(const std::function<void(QWidget *)> &inspect)
 {
-    bool clickReturned = false;
-    bool inspected = false;
-    support::whenModal([&](QWidget *modal) {
-        QVERIFY(!clickReturned); // the handler waits for the result window
-        inspect(modal);
-        inspected = true;
-        QTest::mouseClick(child<QPushButton>(modal, "cmdBack"), Qt::LeftButton);
-    });
-    QTest::mouseClick(get<QPushButton>("cmdGo"), Qt::LeftButton);
-    clickReturned = true;
-    QVERIFY(inspected);
-    QVERIFY(!QApplication::activeModalWidget());
+    support::inspectModal(
+        [this] { QTest::mouseClick(get<QPushButton>("cmdGo"), Qt::LeftButton); }, inspect,
+        [](QWidget *result) { QTest::mouseClick(child<QPushButton>(result, "cmdBack"), Qt::LeftButton); });
 }
 
 // clang-format off

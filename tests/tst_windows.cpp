@@ -90,15 +90,7 @@ void WindowsTest::cleanup()
 
 void WindowsTest::openFromMenu(const char *item, const std::function<void(QWidget *)> &inspect)
 {
-    bool inspected = false;
-    support::whenModal([&](QWidget *window) {
-        inspect(window);
-        inspected = true;
-        window->close();
-    });
-    get<QAction>(item)->trigger();
-    QVERIFY(inspected);
-    QVERIFY(!QApplication::activeModalWidget());
+    support::inspectModal([&] { get<QAction>(item)->trigger(); }, inspect, [](QWidget *window) { window->close(); });
 }
 
 // clang-format off
