@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and then starts Vestar (run) or runs every test headless (test).
+# Sets up what is missing, builds, and then starts Vestar (run) or checks the formatting and runs every
+# test headless (test).
 #   bash vestar.sh run | test
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n fonts-liberation2)
+packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n fonts-liberation2 clang-format)
 
 install_missing() {
     local missing=() p
@@ -39,6 +40,7 @@ test)
     werror=OFF
     [[ -n ${CI:-} ]] && werror=ON
     build build all -DVESTAR_WERROR=$werror
+    cmake --build build --target format-check
     run_tests build
     echo "Once more with the address and undefined-behaviour sanitizers:"
     build build-asan all -DVESTAR_WERROR=$werror -DVESTAR_SANITIZE=ON

@@ -1,4 +1,4 @@
-#include "IntervalTimer.h"
+#include "core/IntervalTimer.h"
 
 #include <algorithm>
 
@@ -25,4 +25,9 @@ void IntervalTimer::setInterval(int ms)
     const int tick = std::max(m_interval, kMinimumTick);
     if (!m_timer.isActive() || m_timer.interval() != tick)
         m_timer.start(tick);
+}
+
+IntervalTimer::IntervalTimer(const char *name, QObject *parent) : IntervalTimer(parent)
+{
+    setObjectName(QLatin1String(name));
 }

@@ -14,6 +14,8 @@ public:
     static constexpr int kMinimumTick = 15;
 
     explicit IntervalTimer(QObject *parent = nullptr);
+    // Named, so that tests find a window's timer by its name.
+    IntervalTimer(const char *name, QObject *parent);
 
     void setInterval(int ms);
     int interval() const { return m_interval; }

@@ -1,3 +1,3 @@
-#include "Module1.h"
+#include "core/Module1.h"
 
 SharedState Module1;

@@ -1,6 +1,6 @@
-#include "birthdate.h"
+#include "core/birthdate.h"
 
-#include "Module1.h"
+#include "core/Module1.h"
 
 quint8 digitValueAt(const QString &text, qsizetype index)
 {

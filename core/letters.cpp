@@ -1,7 +1,7 @@
-#include "letters.h"
+#include "core/letters.h"
 
-#include "Module1.h"
-#include "platform.h"
+#include "core/Module1.h"
+#include "core/platform.h"
 
 #include <string_view>
 

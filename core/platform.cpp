@@ -1,4 +1,4 @@
-#include "platform.h"
+#include "core/platform.h"
 
 QString toLowerCase(const QString &text)
 {

@@ -1,11 +1,10 @@
-#include "PromptLabel.h"
+#include "effects/PromptLabel.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
 
-PromptLabel::PromptLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent), m_text(text), m_colour(palette().color(QPalette::WindowText))
+PromptLabel::PromptLabel(QWidget *parent) : QLabel(parent), m_colour(palette().color(QPalette::WindowText))
 {
     setTextFormat(Qt::PlainText);
     m_text.setTextFormat(Qt::PlainText);
@@ -31,7 +30,7 @@ void PromptLabel::changeEvent(QEvent *event)
 
 void PromptLabel::paintEvent(QPaintEvent *)
 {
-    if (m_text.text() != text()) // a caption set after construction
+    if (m_text.text() != text())
         m_text.setText(text());
     if (m_preparedFont != font()) {
         m_preparedFont = font();

@@ -12,7 +12,7 @@ class PromptLabel : public QLabel
     Q_OBJECT
 
 public:
-    PromptLabel(const QString &text, QWidget *parent);
+    explicit PromptLabel(QWidget *parent = nullptr);
 
     QColor colour() const { return m_colour; }
     void setColour(const QColor &colour);

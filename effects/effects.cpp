@@ -1,8 +1,8 @@
-#include "effects.h"
+#include "effects/effects.h"
 
-#include "IntervalTimer.h"
-#include "Module1.h"
-#include "PromptLabel.h"
+#include "core/IntervalTimer.h"
+#include "core/Module1.h"
+#include "effects/PromptLabel.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -58,14 +58,16 @@ QColor textColour(const QWidget *widget)
     return widget->palette().color(textRole(widget));
 }
 
-void claimScroll(IntervalTimer *timer, QWidget *form)
+void startTitleScroll(IntervalTimer *timer, QWidget *window, const QString &title)
 {
     finishDisplacedOwner(timer);
     SharedState &m = Module1;
     m.AnimStep = 0;
     m.AnimTimer = timer;
-    m.AnimForm = form;
+    m.AnimForm = window;
+    timer->setInterval(kEffectInterval);
     m.AnimCaption = QString(kScrollWidth, u' ');
+    m.AnimTitle = title;
 }
 
 void claimFade(QPlainTextEdit *box)

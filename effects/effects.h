@@ -23,9 +23,11 @@ void ScrollTitleStep();
 void FadeTextStep();
 void PulseLabelStep();
 
-// A load handler's claim of the scroll: a previous owner whose timer still runs is finished at once
-// (whole title, final text colour) and its timer stopped, so no timer works on another window's state.
-void claimScroll(IntervalTimer *timer, QWidget *form);
+// A load handler's claim of the title scroll, which then starts on the window's timer. A previous owner
+// whose timer still runs is finished at once (whole title, final text colour) and its timer stopped, so no
+// timer works on another window's state.
+void startTitleScroll(IntervalTimer *timer, QWidget *window, const QString &title);
+// After the scroll's claim, which may finish the previous owner's text box.
 void claimFade(QPlainTextEdit *box);
 
 void setTextColour(QWidget *widget, const QColor &colour);

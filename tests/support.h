@@ -1,6 +1,9 @@
 #pragma once
 
-// Helpers for driving the real windows headless.
+// Helpers for driving the real windows headless, shared by the window suites.
+
+#include "core/Module1.h"
+#include "windows/frmMain.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -14,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace support {
 
@@ -59,6 +63,25 @@ inline void whenModal(std::function<void(QWidget *)> handler, QWidget *current =
             handler(modal);
     });
     poll->start();
+}
+
+// Runs `open`, which shows a modal window and waits in it; hands that window to `inspect` while `open` still
+// waits, then to `close`. The window must have opened, and be gone once `open` returns.
+inline void inspectModal(const std::function<void()> &open, const std::function<void(QWidget *)> &inspect,
+                         const std::function<void(QWidget *)> &close)
+{
+    bool inspected = false;
+    bool returned = false;
+    whenModal([&](QWidget *modal) {
+        QVERIFY(!returned); // the opener waits for the window
+        inspect(modal);
+        inspected = true;
+        close(modal);
+    });
+    open();
+    returned = true;
+    QVERIFY(inspected);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 struct Message
@@ -139,5 +162,43 @@ template <typename T> T *child(const QObject *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
 }
+
+// A fresh shared state and a main window for each test, with a watchdog for stray modal windows.
+struct MainFixture
+{
+    std::unique_ptr<frmMain> window;
+    std::unique_ptr<Watchdog> watchdog;
+
+    // Only the fresh state and the watchdog, for a test that needs no main window.
+    void reset()
+    {
+        Module1 = SharedState();
+        watchdog = std::make_unique<Watchdog>();
+    }
+
+    // Built but not shown, for a test that watches what showing it does.
+    void create()
+    {
+        reset();
+        window = std::make_unique<frmMain>();
+    }
+
+    bool start()
+    {
+        create();
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+
+    void stop()
+    {
+        cancelPendingPolls();
+        closeAllModals();
+        window.reset();
+        watchdog.reset();
+    }
+
+    template <typename T> T *get(const char *name) const { return child<T>(window.get(), name); }
+};
 
 } // namespace support

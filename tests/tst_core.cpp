@@ -1,10 +1,11 @@
 // The calculation, the shared state and the non-graphical system layer.
 
-#include "IntervalTimer.h"
-#include "Module1.h"
-#include "birthdate.h"
-#include "letters.h"
-#include "platform.h"
+#include "core/IntervalTimer.h"
+#include "core/Module1.h"
+#include "core/birthdate.h"
+#include "core/letters.h"
+#include "core/numbers.h"
+#include "core/platform.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -38,9 +39,25 @@ private slots:
     void timerIntervals();
     void timerNeverTicksFasterThanMinimum();
     void timerKeepsItsMinimumAfterSlowTicks();
+    void kindRows_data();
+    void kindRows();
+    void kindsOfOptions();
+    void readingCodes_data();
+    void readingCodes();
+    void codeMeanings_data();
+    void codeMeanings();
+    void codesWithoutMeaning_data();
+    void codesWithoutMeaning();
+    void compatibilityCodes_data();
+    void compatibilityCodes();
+    void compatibilityTitles_data();
+    void compatibilityTitles();
+    void helpItemsInMenuOrder();
+    void numbersAndLettersByKind();
 };
 
 // The letters of each value, as the table gives them.
+// clang-format off
 void CoreTest::letterTable_data()
 {
     QTest::addColumn<QString>("letters");
@@ -55,6 +72,7 @@ void CoreTest::letterTable_data()
     QTest::newRow("8") << "жпш" << 8;
     QTest::newRow("9") << "зрщ" << 9;
 }
+// clang-format on
 
 void CoreTest::letterTable()
 {
@@ -82,6 +100,7 @@ void CoreTest::letterClasses()
         QVERIFY(!isVowelClass(c) && !isConsonantClass(c) && LetterValue(c) == 0);
 }
 
+// clang-format off
 void CoreTest::nameAnalysis_data()
 {
     QTest::addColumn<QString>("name");
@@ -96,87 +115,22 @@ void CoreTest::nameAnalysis_data()
     QTest::addColumn<int>("individuality");
 
     // 1+3+1+6 + 8+6+2+9+7+3 = 46 -> 1; vowels 15 -> 6; consonants 31 -> 4
-    QTest::newRow("Иван Петров") << "Иван Петров"
-                                 << "иван петров"
-                                 << "иаео"
-                                 << "внптрв"
-                                 << "1316862973"
-                                 << "1167"
-                                 << "368293" << 1 << 6 << 4;
-    QTest::newRow("uppercase") << "ИВАН ПЕТРОВ"
-                               << "иван петров"
-                               << "иаео"
-                               << "внптрв"
-                               << "1316862973"
-                               << "1167"
-                               << "368293" << 1 << 6 << 4;
+    QTest::newRow("Иван Петров") << "Иван Петров" << "иван петров" << "иаео" << "внптрв" << "1316862973" << "1167" << "368293" << 1 << 6 << 4;
+    QTest::newRow("uppercase") << "ИВАН ПЕТРОВ" << "иван петров" << "иаео" << "внптрв" << "1316862973" << "1167" << "368293" << 1 << 6 << 4;
     // п8 ё7 т2 р9: 26 -> 8; ё 7; 19 -> 1
-    QTest::newRow("Пётр") << "Пётр"
-                          << "пётр"
-                          << "ё"
-                          << "птр"
-                          << "8729"
-                          << "7"
-                          << "829" << 8 << 7 << 1;
+    QTest::newRow("Пётр") << "Пётр" << "пётр" << "ё" << "птр" << "8729" << "7" << "829" << 8 << 7 << 1;
     // й2 о7 р9 ь3: the signs and й are vowels here
-    QTest::newRow("й and ь") << "Йорь"
-                             << "йорь"
-                             << "йоь"
-                             << "р"
-                             << "2793"
-                             << "273"
-                             << "9" << 3 << 3 << 9;
+    QTest::newRow("й and ь") << "Йорь" << "йорь" << "йоь" << "р" << "2793" << "273" << "9" << 3 << 3 << 9;
     // с1 ъ1 ё7 м5 к3 а1
-    QTest::newRow("ъ") << "Съёмка"
-                       << "съёмка"
-                       << "ъёа"
-                       << "смк"
-                       << "117531"
-                       << "171"
-                       << "153" << 9 << 9 << 9;
-    QTest::newRow("Latin after а adds nothing") << "аb"
-                                                << "аb"
-                                                << "а"
-                                                << ""
-                                                << "1"
-                                                << "1"
-                                                << "" << 1 << 1 << 0;
-    QTest::newRow("Latin first") << "bа"
-                                 << "bа"
-                                 << "а"
-                                 << ""
-                                 << "1"
-                                 << "1"
-                                 << "" << 1 << 1 << 0;
-    QTest::newRow("digit and tab") << "а1\tб"
-                                   << "а1\tб"
-                                   << "а"
-                                   << "б"
-                                   << "12"
-                                   << "1"
-                                   << "2" << 3 << 1 << 2;
-    QTest::newRow("spaces only") << "   "
-                                 << "   "
-                                 << ""
-                                 << ""
-                                 << ""
-                                 << ""
-                                 << "" << 0 << 0 << 0;
-    QTest::newRow("decomposed ё") << "Е\u0308ж"
-                                  << "ёж"
-                                  << "ё"
-                                  << "ж"
-                                  << "78"
-                                  << "7"
-                                  << "8" << 6 << 7 << 8;
-    QTest::newRow("decomposed й") << "и\u0306а"
-                                  << "йа"
-                                  << "йа"
-                                  << ""
-                                  << "21"
-                                  << "21"
-                                  << "" << 3 << 3 << 0;
+    QTest::newRow("ъ") << "Съёмка" << "съёмка" << "ъёа" << "смк" << "117531" << "171" << "153" << 9 << 9 << 9;
+    QTest::newRow("Latin after а adds nothing") << "аb" << "аb" << "а" << "" << "1" << "1" << "" << 1 << 1 << 0;
+    QTest::newRow("Latin first") << "bа" << "bа" << "а" << "" << "1" << "1" << "" << 1 << 1 << 0;
+    QTest::newRow("digit and tab") << "а1\tб" << "а1\tб" << "а" << "б" << "12" << "1" << "2" << 3 << 1 << 2;
+    QTest::newRow("spaces only") << "   " << "   " << "" << "" << "" << "" << "" << 0 << 0 << 0;
+    QTest::newRow("decomposed ё") << "Е\u0308ж" << "ёж" << "ё" << "ж" << "78" << "7" << "8" << 6 << 7 << 8;
+    QTest::newRow("decomposed й") << "и\u0306а" << "йа" << "йа" << "" << "21" << "21" << "" << 3 << 3 << 0;
 }
+// clang-format on
 
 void CoreTest::nameAnalysis()
 {
@@ -228,6 +182,7 @@ void CoreTest::secondNameReplacesFirst()
     QCOMPARE(m.ExpressionNumber, 3); // 12 -> 3
 }
 
+// clang-format off
 void CoreTest::boildown_data()
 {
     QTest::addColumn<int>("sum");
@@ -243,6 +198,7 @@ void CoreTest::boildown_data()
     QTest::newRow("2286, the longest name of 9s") << 2286 << 9;
     QTest::newRow("32767") << 32767 << 7;
 }
+// clang-format on
 
 void CoreTest::boildown()
 {
@@ -269,6 +225,7 @@ void CoreTest::dayDigits()
     QCOMPARE(dayDigit(QString()), 0);
 }
 
+// clang-format off
 void CoreTest::monthDigits_data()
 {
     QTest::addColumn<int>("index");
@@ -279,6 +236,7 @@ void CoreTest::monthDigits_data()
     QTest::newRow("no item") << -1 << -1;
     QTest::newRow("past December") << 12 << -1;
 }
+// clang-format on
 
 void CoreTest::monthDigits()
 {
@@ -297,6 +255,7 @@ void CoreTest::yearDigits()
     QCOMPARE(yearDigit(QStringLiteral("1900")), 1);
 }
 
+// clang-format off
 void CoreTest::fateNumber_data()
 {
     QTest::addColumn<QString>("day");
@@ -310,6 +269,7 @@ void CoreTest::fateNumber_data()
     QTest::newRow("19 October 2009") << "19" << 9 << "2009" << 4;   // 1 + 1 + 2
     QTest::newRow("28 December 1998") << "28" << 11 << "1998" << 4; // 1 + 3 + 9 = 13 -> 4
 }
+// clang-format on
 
 void CoreTest::fateNumber()
 {
@@ -389,6 +349,200 @@ void CoreTest::timerKeepsItsMinimumAfterSlowTicks()
         QVERIFY2(starts[i] - starts[i - 1] >= 14'500'000, qPrintable(QString::number(starts[i] - starts[i - 1])));
     QTest::qWait(40);
     QCOMPARE(starts.size(), 8); // stopped from inside a tick
+}
+
+// clang-format off
+void CoreTest::kindRows_data()
+{
+    QTest::addColumn<NumberKind>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("readingTitle");
+    QTest::addColumn<QString>("letterWord");
+    QTest::newRow("Fate")           << NumberKind::Fate          << "Число Судьбы"           << "О Числе Судьбы"           << "";
+    QTest::newRow("Heart's Desire") << NumberKind::HeartsDesire  << "Число Желаний Сердца"   << "О Числе Желаний Сердца"   << "гласным";
+    QTest::newRow("Individuality")  << NumberKind::Individuality << "Число Индивидуальности" << "О Числе Индивидуальности" << "согласным";
+    QTest::newRow("Expression")     << NumberKind::Expression    << "Число Выражения"        << "О Числе Выражения"        << "всем";
+}
+// clang-format on
+
+void CoreTest::kindRows()
+{
+    QFETCH(NumberKind, kind);
+    const KindRow &row = kindRow(kind);
+    QTEST(row.caption, "caption");
+    QTEST(row.readingTitle, "readingTitle");
+    QTEST(row.letterWord, "letterWord");
+}
+
+void CoreTest::kindsOfOptions()
+{
+    QCOMPARE(kindOfOption(0), NumberKind::Fate);
+    QCOMPARE(kindOfOption(1), NumberKind::HeartsDesire);
+    QCOMPARE(kindOfOption(2), NumberKind::Individuality);
+    QCOMPARE(kindOfOption(3), NumberKind::Expression);
+    QVERIFY(!kindOfOption(-1)); // no option selected
+    QVERIFY(!kindOfOption(4));
+}
+
+// clang-format off
+void CoreTest::readingCodes_data()
+{
+    QTest::addColumn<NumberKind>("kind");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("code");
+    QTest::newRow("Fate 1")            << NumberKind::Fate          << 1 << 11;
+    QTest::newRow("Fate 6")            << NumberKind::Fate          << 6 << 16;
+    QTest::newRow("Fate 9")            << NumberKind::Fate          << 9 << 19;
+    QTest::newRow("Heart's Desire 7")  << NumberKind::HeartsDesire  << 7 << 27;
+    QTest::newRow("Individuality 4")   << NumberKind::Individuality << 4 << 34;
+    QTest::newRow("Expression 1")      << NumberKind::Expression    << 1 << 41;
+    QTest::newRow("Expression 9")      << NumberKind::Expression    << 9 << 49;
+    QTest::newRow("Expression 0")      << NumberKind::Expression    << 0 << 40;
+}
+// clang-format on
+
+void CoreTest::readingCodes()
+{
+    QFETCH(NumberKind, kind);
+    QFETCH(int, number);
+    QTEST(int(readingCode(kind, number)), "code");
+}
+
+// clang-format off
+void CoreTest::codeMeanings_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("compatibility");
+    QTest::newRow("help 1")            << 1  << "О Числе Судьбы"             << 150 << false;
+    QTest::newRow("help 2")            << 2  << "О Вибрации Имени"           << 150 << false;
+    QTest::newRow("help 3")            << 3  << "О Числе Желаний Сердца"     << 150 << false;
+    QTest::newRow("help 4")            << 4  << "О Числе Индивидуальности"   << 150 << false;
+    QTest::newRow("help 5")            << 5  << "О Числе Выражения"          << 150 << false;
+    QTest::newRow("help 6")            << 6  << "О Совместимости Чисел"      << 150 << false;
+    QTest::newRow("Fate 1")            << 11 << "О Числе Судьбы 1"           << 300 << true;
+    QTest::newRow("Fate 6")            << 16 << "О Числе Судьбы 6"           << 300 << true;
+    QTest::newRow("Fate 9")            << 19 << "О Числе Судьбы 9"           << 300 << true;
+    QTest::newRow("Heart's Desire 1")  << 21 << "О Числе Желаний Сердца 1"   << 300 << false;
+    QTest::newRow("Heart's Desire 7")  << 27 << "О Числе Желаний Сердца 7"   << 300 << false;
+    QTest::newRow("Individuality 4")   << 34 << "О Числе Индивидуальности 4" << 300 << false;
+    QTest::newRow("Individuality 9")   << 39 << "О Числе Индивидуальности 9" << 300 << false;
+    QTest::newRow("Expression 1")      << 41 << "О Числе Выражения 1"        << 300 << false;
+    QTest::newRow("Expression 9")      << 49 << "О Числе Выражения 9"        << 300 << false;
+}
+// clang-format on
+
+void CoreTest::codeMeanings()
+{
+    QFETCH(int, code);
+    const std::optional<CodeMeaning> meaning = meaningOf(code);
+    QVERIFY(meaning);
+    QTEST(meaning->title, "title");
+    QTEST(meaning->offset, "offset");
+    QTEST(meaning->offersCompatibility, "compatibility");
+}
+
+// clang-format off
+void CoreTest::codesWithoutMeaning_data()
+{
+    QTest::addColumn<int>("code");
+    for (int code : {-1, 0, 7, 8, 10, 20, 30, 40, 50, 99, 101, 255})
+        QTest::addRow("%d", code) << code;
+}
+// clang-format on
+
+void CoreTest::codesWithoutMeaning()
+{
+    QFETCH(int, code);
+    QVERIFY(!meaningOf(code));
+}
+
+// clang-format off
+void CoreTest::compatibilityCodes_data()
+{
+    QTest::addColumn<int>("readCode");
+    QTest::addColumn<int>("compatCode");
+    QTest::newRow("Fate 1") << 11 << 101;
+    QTest::newRow("Fate 6") << 16 << 106;
+    QTest::newRow("Fate 9") << 19 << 109;
+}
+// clang-format on
+
+void CoreTest::compatibilityCodes()
+{
+    QFETCH(int, readCode);
+    QTEST(int(compatibilityCode(readCode)), "compatCode");
+}
+
+// clang-format off
+void CoreTest::compatibilityTitles_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("101")         << 101 << "Число Судьбы 1 - Совместимость";
+    QTest::newRow("106")         << 106 << "Число Судьбы 6 - Совместимость";
+    QTest::newRow("109")         << 109 << "Число Судьбы 9 - Совместимость";
+    QTest::newRow("100, none")   << 100 << "";
+    QTest::newRow("110, none")   << 110 << "";
+    QTest::newRow("16, none")    << 16  << "";
+    QTest::newRow("0, none")     << 0   << "";
+}
+// clang-format on
+
+void CoreTest::compatibilityTitles()
+{
+    QFETCH(int, code);
+    QFETCH(QString, title);
+    QCOMPARE(compatibilityTitle(code).value_or(QString()), title);
+    QCOMPARE(compatibilityTitle(code).has_value(), !title.isEmpty());
+}
+
+void CoreTest::helpItemsInMenuOrder()
+{
+    const std::vector<std::pair<int, QString>> expected = {
+        {2, "О Вибрации Имени"},         {1, "О Числе Судьбы"},    {3, "О Числе Желаний Сердца"},
+        {4, "О Числе Индивидуальности"}, {5, "О Числе Выражения"}, {6, "О Совместимости Чисел"},
+    };
+    QCOMPARE(helpItems().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QCOMPARE(int(helpItems()[i].code), expected[i].first);
+        QCOMPARE(helpItems()[i].caption, expected[i].second);
+        QCOMPARE(helpCaption(expected[i].first), expected[i].second);
+    }
+    QCOMPARE(helpCaption(0), QString());
+    QCOMPARE(helpCaption(7), QString()); // the about item opens no text
+}
+
+// Each kind takes its own number and, for the name numbers, its own letters from the shared state.
+void CoreTest::numbersAndLettersByKind()
+{
+    SharedState state;
+    state.FateNumber = 6;
+    FateNumberCounter(QStringLiteral("Иван Петров"));
+    state.HeartNumber = 2;
+    state.IndividualityNumber = 3;
+    state.ExpressionNumber = 4;
+    state.Letters = Module1.Letters;
+    state.LetterDigits = Module1.LetterDigits;
+    state.Vowels = Module1.Vowels;
+    state.VowelDigits = Module1.VowelDigits;
+    state.Consonants = Module1.Consonants;
+    state.ConsonantDigits = Module1.ConsonantDigits;
+
+    QCOMPARE(numberOf(NumberKind::Fate, state), 6);
+    QCOMPARE(numberOf(NumberKind::HeartsDesire, state), 2);
+    QCOMPARE(numberOf(NumberKind::Individuality, state), 3);
+    QCOMPARE(numberOf(NumberKind::Expression, state), 4);
+
+    const auto joined = [&state](NumberKind kind) {
+        const LetterSum sum = letterSumOf(kind, state);
+        return sum.letters.join(QString()) + u'/' + sum.digits.join(QString());
+    };
+    QCOMPARE(joined(NumberKind::Fate), QStringLiteral("/"));
+    QCOMPARE(joined(NumberKind::HeartsDesire), QStringLiteral("иаео/1167"));
+    QCOMPARE(joined(NumberKind::Individuality), QStringLiteral("внптрв/368293"));
+    QCOMPARE(joined(NumberKind::Expression), QStringLiteral("иван петров/1316862973"));
 }
 
 QTEST_GUILESS_MAIN(CoreTest)

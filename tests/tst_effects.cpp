@@ -1,15 +1,17 @@
 // The title scroll, the text fade and the prompt pulse: the steps on the shared state, and in the windows.
 
-#include "IntervalTimer.h"
-#include "Module1.h"
-#include "PromptLabel.h"
-#include "effects.h"
-#include "frmMain.h"
-#include "frmRead.h"
-#include "support.h"
+#include "core/IntervalTimer.h"
+#include "core/Module1.h"
+#include "effects/PromptLabel.h"
+#include "effects/effects.h"
+#include "tests/support.h"
+#include "windows/frmMain.h"
+#include "windows/frmRead.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,32 +40,32 @@ private slots:
     void pulsingLabelFollowsOptions();
     void promptLabelPaintsItsColour();
     void pulseRepaintsOnlyItsLabel();
+    void clickInsidePulseYieldOpensModal();
 
 private:
-    std::unique_ptr<support::Watchdog> m_watchdog;
+    template <typename T> T *get(const char *name) { return m_fx.get<T>(name); }
+
+    support::MainFixture m_fx; // started by the tests that need the main window
 };
 
 void EffectsTest::init()
 {
-    Module1 = SharedState();
-    m_watchdog = std::make_unique<support::Watchdog>();
+    m_fx.reset();
 }
 
 void EffectsTest::cleanup()
 {
-    support::cancelPendingPolls();
-    support::closeAllModals();
-    m_watchdog.reset();
+    m_fx.stop();
 }
 
 void EffectsTest::scrollSteps()
 {
     QWidget form;
     IntervalTimer timer;
-    claimScroll(&timer, &form);
-    timer.setInterval(kEffectInterval);
     const QString title = QStringLiteral("О Числе Судьбы 6");
-    Module1.AnimTitle = title;
+    startTitleScroll(&timer, &form, title);
+    QCOMPARE(timer.interval(), 1);
+    QCOMPARE(Module1.AnimTitle, title);
     QCOMPARE(Module1.AnimCaption, QString(100, ' '));
 
     for (int step = 1; step <= 20; ++step) {
@@ -167,10 +169,9 @@ void EffectsTest::stepsAfterTheirWindowsClosed()
     auto *timer = new IntervalTimer(form);
     auto *box = new QPlainTextEdit(form);
     auto *label = new QLabel(form);
-    claimScroll(timer, form);
+    startTitleScroll(timer, form, QStringLiteral("Закрыто"));
     claimFade(box);
     Module1.PulseLabel = label;
-    Module1.AnimTitle = QStringLiteral("Закрыто");
     delete form;
 
     QVERIFY(!Module1.AnimForm && !Module1.AnimTimer && !Module1.FadeBox && !Module1.PulseLabel);
@@ -184,8 +185,7 @@ void EffectsTest::stepsAfterTheirWindowsClosed()
     // A new claim after that works as usual.
     QWidget next;
     IntervalTimer nextTimer;
-    claimScroll(&nextTimer, &next);
-    Module1.AnimTitle = QStringLiteral("Дальше");
+    startTitleScroll(&nextTimer, &next, QStringLiteral("Дальше"));
     ScrollTitleStep();
     QCOMPARE(next.windowTitle(), QString(95, ' ') + QStringLiteral("Дальш"));
 }
@@ -195,7 +195,8 @@ void EffectsTest::mainTitleScrollIsVisible()
 {
     QElapsedTimer clock;
     clock.start();
-    frmMain window;
+    m_fx.create();
+    frmMain &window = *m_fx.window;
     QStringList titles;
     connect(&window, &QWidget::windowTitleChanged, [&titles](const QString &title) { titles << title; });
     window.show();
@@ -212,10 +213,10 @@ void EffectsTest::mainTitleScrollIsVisible()
 
 void EffectsTest::readingTitleAndFade()
 {
-    frmMain main;
-    child<IntervalTimer>(&main, "Timer2")->setInterval(0); // as every opener of a window does
+    QVERIFY(m_fx.start());
+    get<IntervalTimer>("Timer2")->setInterval(0); // as every opener of a window does
     Module1.ReadCode = 3;
-    frmRead window(&main);
+    frmRead window(m_fx.window.get());
     auto *text = child<QPlainTextEdit>(&window, "txtRead");
     QCOMPARE(textColour(text), QColor(Qt::black));
     window.show();
@@ -231,10 +232,10 @@ void EffectsTest::readingTitleAndFade()
 // Opening the compatibility window within the first ticks of the reading window.
 void EffectsTest::displacedReadingIsFinished()
 {
-    frmMain main;
-    child<IntervalTimer>(&main, "Timer2")->setInterval(0);
+    QVERIFY(m_fx.start());
+    get<IntervalTimer>("Timer2")->setInterval(0);
     Module1.ReadCode = 16;
-    frmRead reading(&main);
+    frmRead reading(m_fx.window.get());
     reading.show();
     auto *readingTimer = child<IntervalTimer>(&reading, "Timer1");
     auto *readingText = child<QPlainTextEdit>(&reading, "txtRead");
@@ -263,9 +264,8 @@ void EffectsTest::displacedReadingIsFinished()
 
 void EffectsTest::pulseIntervalsThroughTheWindow()
 {
-    frmMain window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(m_fx.start());
+    frmMain &window = *m_fx.window;
     auto *pulse = child<IntervalTimer>(&window, "Timer2");
     QCOMPARE(pulse->interval(), 10);
     QCOMPARE(pulse->effectiveInterval(), IntervalTimer::kMinimumTick);
@@ -294,9 +294,8 @@ void EffectsTest::pulseIntervalsThroughTheWindow()
 
 void EffectsTest::pulsingLabelFollowsOptions()
 {
-    frmMain window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(m_fx.start());
+    frmMain &window = *m_fx.window;
     const auto isPulsing = [](QLabel *label) {
         const QColor before = textColour(label);
         return QTest::qWaitFor([&] { return textColour(label) != before && textColour(label).red() == 255; }, 1000);
@@ -327,7 +326,8 @@ void EffectsTest::promptLabelPaintsItsColour()
     palette.setColor(QPalette::Window, Qt::black);
     parent.setPalette(palette);
     parent.setAutoFillBackground(true);
-    PromptLabel label(QStringLiteral("Что бы Вы хотели узнать?"), &parent);
+    PromptLabel label(&parent);
+    label.setText(QStringLiteral("Что бы Вы хотели узнать?"));
     label.setGeometry(0, 0, 200, 40);
     label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (const QColor &colour : {QColor(255, 255, 0), QColor(255, 45, 150)}) {
@@ -373,9 +373,8 @@ struct PaintLog : QObject
 // nothing else of the window, neither then nor on the next turn of the event loop.
 void EffectsTest::pulseRepaintsOnlyItsLabel()
 {
-    frmMain window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(m_fx.start());
+    frmMain &window = *m_fx.window;
     window.findChild<IntervalTimer *>(QStringLiteral("Timer1"))->setInterval(0);
     window.findChild<IntervalTimer *>(QStringLiteral("Timer2"))->setInterval(0);
     QCoreApplication::processEvents();
@@ -393,6 +392,55 @@ void EffectsTest::pulseRepaintsOnlyItsLabel()
     QCOMPARE(log.paints.first().second, label->rect());
     QCoreApplication::processEvents();
     QCOMPARE(log.paints.size(), 1);
+}
+
+// A click waiting when the pulse step yields runs inside the step: here it opens the result window and from
+// it a reading, whose fade moves the green and blue that the pulse shares. Once the windows are closed the
+// rest of the step paints with the values as they are then, not as they were when the step began.
+void EffectsTest::clickInsidePulseYieldOpensModal()
+{
+    QVERIFY(m_fx.start());
+    QTest::mouseClick(get<QWidget>("Option1_0"), Qt::LeftButton);
+    QVERIFY(support::pick(get<QComboBox>("cmbDay"), QStringLiteral("6")));
+    QVERIFY(support::pick(get<QComboBox>("cmbMon"), QStringLiteral("июня")));
+    QVERIFY(support::pick(get<QComboBox>("cmbYear"), QStringLiteral("1965")));
+    auto *pulse = get<IntervalTimer>("Timer2");
+    pulse->setInterval(0); // the test runs the one step itself
+    auto *label = get<PromptLabel>("lblBirthDay");
+    QCOMPARE(Module1.PulseLabel.data(), label);
+    Module1.FadeGreen = Module1.FadeBlue = 255;
+    Module1.PulsePhase = 0;
+
+    bool stepRunning = false;
+    bool openedInsideStep = false;
+    support::whenModal([&](QWidget *result) {
+        openedInsideStep = stepRunning;
+        support::whenModal(
+            [&](QWidget *reading) {
+                QTRY_COMPARE(child<IntervalTimer>(reading, "Timer1")->interval(), 0); // faded in
+                reading->close();
+            },
+            result);
+        QTest::mouseClick(child<QWidget>(result, "cmdRead"), Qt::LeftButton);
+        result->close();
+    });
+    auto *go = get<QWidget>("cmdGo");
+    const QPointF centre = QRectF(go->rect()).center();
+    const QPointF global = go->mapToGlobal(centre);
+    QCoreApplication::postEvent(
+        go, new QMouseEvent(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        go, new QMouseEvent(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    stepRunning = true;
+    PulseLabelStep();
+    stepRunning = false;
+
+    QVERIFY(openedInsideStep);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(textColour(label), QColor(255, 45, 150)); // the fade's final green and blue
+    QCOMPARE(Module1.FadeGreen, 45);
+    QCOMPARE(Module1.FadeBlue, 145);
+    QCOMPARE(pulse->interval(), 0); // stopped by the click; the step does not restart it
 }
 
 QTEST_MAIN(EffectsTest)

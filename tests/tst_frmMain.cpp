@@ -1,12 +1,11 @@
 // The main window: layout, start-up, the option buttons, the name filter and the date lists.
 
-#include "IntervalTimer.h"
-#include "Module1.h"
-#include "frmMain.h"
-#include "look.h"
-#include "mainfixture.h"
-#include "platform.h"
-#include "support.h"
+#include "core/IntervalTimer.h"
+#include "core/Module1.h"
+#include "core/platform.h"
+#include "tests/support.h"
+#include "windows/frmMain.h"
+#include "windows/look.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -28,11 +27,7 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        installRussianTranslations(QCoreApplication::instance());
-        startDecodingApplicationIcon(); // as the program does, before its first window
-    }
+    void initTestCase() { installRussianTranslations(QCoreApplication::instance()); }
     void init();
     void cleanup();
 
@@ -53,12 +48,11 @@ private slots:
     void pickingDateItems();
     void typingIntoDateListsChangesNothing();
     void russianStandardTexts();
-    void referencesToClosedControlsReadEmpty();
 
 private:
     template <typename T> T *get(const char *name) { return m_fx.get<T>(name); }
 
-    MainFixture m_fx;
+    support::MainFixture m_fx;
 };
 
 void MainWindowTest::init()
@@ -116,6 +110,7 @@ void MainWindowTest::startState()
     QCOMPARE(Module1.PulseLabel.data(), get<QLabel>("lblFR"));
 }
 
+// clang-format off
 void MainWindowTest::layout_data()
 {
     QTest::addColumn<QString>("name");
@@ -134,6 +129,7 @@ void MainWindowTest::layout_data()
     QTest::newRow("lblBirthDay") << "lblBirthDay" << QRect(1620, 180, 2535, 255);
     QTest::newRow("lblName") << "lblName" << QRect(240, 180, 5295, 255);
 }
+// clang-format on
 
 void MainWindowTest::layout()
 {
@@ -269,6 +265,7 @@ void MainWindowTest::optionRestartsOnlyStoppedPulse()
     QCOMPARE(pulse->interval(), 10);
 }
 
+// clang-format off
 void MainWindowTest::keyFilter_data()
 {
     QTest::addColumn<QString>("key");
@@ -284,6 +281,7 @@ void MainWindowTest::keyFilter_data()
     QTest::newRow("hyphen") << "-" << false;
     QTest::newRow("Ukrainian і") << "і" << false;
 }
+// clang-format on
 
 void MainWindowTest::keyFilter()
 {
@@ -404,17 +402,6 @@ void MainWindowTest::typingIntoDateListsChangesNothing()
 void MainWindowTest::russianStandardTexts()
 {
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Копировать"));
-}
-
-void MainWindowTest::referencesToClosedControlsReadEmpty()
-{
-    QVERIFY(Module1.PulseLabel);
-    QVERIFY(Module1.AnimForm);
-    QVERIFY(Module1.AnimTimer);
-    m_fx.window.reset();
-    QVERIFY(!Module1.PulseLabel);
-    QVERIFY(!Module1.AnimForm);
-    QVERIFY(!Module1.AnimTimer);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,12 +1,11 @@
 // "Вычислить!": its checks and messages, and the result window it opens.
 
-#include "IntervalTimer.h"
-#include "Module1.h"
-#include "frmMain.h"
-#include "look.h"
-#include "mainfixture.h"
-#include "platform.h"
-#include "support.h"
+#include "core/IntervalTimer.h"
+#include "core/Module1.h"
+#include "core/platform.h"
+#include "tests/support.h"
+#include "windows/frmMain.h"
+#include "windows/look.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -38,7 +37,7 @@ private:
     // Clicks "Вычислить!" and hands the window it opens to `inspect`, then closes it with "Назад".
     void calculateAndInspect(const std::function<void(QWidget *)> &inspect);
 
-    MainFixture m_fx;
+    support::MainFixture m_fx;
 };
 
 void ResultTest::init()
@@ -68,20 +67,12 @@ void ResultTest::fillIn(int option, const QString &name, const QString &day, con
 
 void ResultTest::calculateAndInspect(const std::function<void(QWidget *)> &inspect)
 {
-    bool clickReturned = false;
-    bool inspected = false;
-    support::whenModal([&](QWidget *modal) {
-        QVERIFY(!clickReturned); // the handler waits for the result window
-        inspect(modal);
-        inspected = true;
-        QTest::mouseClick(child<QPushButton>(modal, "cmdBack"), Qt::LeftButton);
-    });
-    QTest::mouseClick(get<QPushButton>("cmdGo"), Qt::LeftButton);
-    clickReturned = true;
-    QVERIFY(inspected);
-    QVERIFY(!QApplication::activeModalWidget());
+    support::inspectModal(
+        [this] { QTest::mouseClick(get<QPushButton>("cmdGo"), Qt::LeftButton); }, inspect,
+        [](QWidget *result) { QTest::mouseClick(child<QPushButton>(result, "cmdBack"), Qt::LeftButton); });
 }
 
+// clang-format off
 void ResultTest::messages_data()
 {
     QTest::addColumn<int>("option");
@@ -95,63 +86,21 @@ void ResultTest::messages_data()
 
     const QString missing = QStringLiteral("Не хватает данных!");
     const QString error = QStringLiteral("Ошибка!");
-    QTest::newRow("nothing selected") << -1 << ""
-                                      << ""
-                                      << ""
-                                      << ""
-                                      << "Ничего не выбрано!" << missing << 20;
-    QTest::newRow("no date") << 0 << ""
-                             << ""
-                             << ""
-                             << ""
-                             << "Неполная дата рождения!" << missing << 10;
-    QTest::newRow("no year") << 0 << ""
-                             << "6"
-                             << "июня"
-                             << ""
-                             << "Неполная дата рождения!" << missing << 10;
-    QTest::newRow("no month") << 0 << ""
-                              << "6"
-                              << ""
-                              << "1965"
-                              << "Неполная дата рождения!" << missing << 10;
-    QTest::newRow("no day") << 0 << ""
-                            << ""
-                            << "июня"
-                            << "1965"
-                            << "Неполная дата рождения!" << missing << 10;
+    QTest::newRow("nothing selected") << -1 << "" << "" << "" << "" << "Ничего не выбрано!" << missing << 20;
+    QTest::newRow("no date") << 0 << "" << "" << "" << "" << "Неполная дата рождения!" << missing << 10;
+    QTest::newRow("no year") << 0 << "" << "6" << "июня" << "" << "Неполная дата рождения!" << missing << 10;
+    QTest::newRow("no month") << 0 << "" << "6" << "" << "1965" << "Неполная дата рождения!" << missing << 10;
+    QTest::newRow("no day") << 0 << "" << "" << "июня" << "1965" << "Неполная дата рождения!" << missing << 10;
     for (int option = 1; option <= 3; ++option) {
-        QTest::addRow("empty name, option %d", option) << option << ""
-                                                       << ""
-                                                       << ""
-                                                       << ""
-                                                       << "А где имя то?" << missing << 10;
-        QTest::addRow("255 characters, option %d", option) << option << QString(255, u'а') << ""
-                                                           << ""
-                                                           << ""
-                                                           << "Слишком длинное имя!" << error << 10;
+        QTest::addRow("empty name, option %d", option) << option << "" << "" << "" << "" << "А где имя то?" << missing << 10;
+        QTest::addRow("255 characters, option %d", option) << option << QString(255, u'а') << "" << "" << "" << "Слишком длинное имя!" << error << 10;
     }
-    QTest::newRow("no vowel") << 1 << "Бр"
-                              << ""
-                              << ""
-                              << ""
-                              << "Ни одной гласной!?" << error << 10;
-    QTest::newRow("no consonant") << 2 << "Ая"
-                                  << ""
-                                  << ""
-                                  << ""
-                                  << "Ни одной согласной!?" << error << 10;
-    QTest::newRow("spaces only") << 3 << " "
-                                 << ""
-                                 << ""
-                                 << ""
-                                 << "Ни одной русской буквы!?" << error << 10;
-    QTest::newRow("Latin only") << 3 << "Ivan"
-                                << ""
-                                << ""
-                                << ""
-                                << "Ни одной русской буквы!?" << error << 10;
+    QTest::newRow("no vowel") << 1 << "Бр" << "" << "" << "" << "Ни одной гласной!?" << error << 10;
+    QTest::newRow("no consonant") << 2 << "Ая" << "" << "" << "" << "Ни одной согласной!?" << error << 10;
+    QTest::newRow("spaces only") << 3 << " " << "" << "" << "" << "Ни одной русской буквы!?" << error << 10;
+    QTest::newRow("Latin only") << 3 << "Ivan" << "" << "" << "" << "Ни одной русской буквы!?" << error << 10;
 }
+// clang-format on
 
 void ResultTest::messages()
 {
@@ -182,6 +131,7 @@ void ResultTest::messages()
     QCOMPARE(Module1.ReadCode, 0);
 }
 
+// clang-format off
 void ResultTest::results_data()
 {
     QTest::addColumn<int>("option");
@@ -193,70 +143,16 @@ void ResultTest::results_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("readCode");
 
-    QTest::newRow("Fate, 6 June 1965")
-        << 0 << ""
-        << "6"
-        << "июня"
-        << "1965"
-        << "Число Судьбы = 6"
-        << QStringList{"Число Судьбы человека, родившегося 6 июня 1965 года, вычисляется сложением цифр ",
-                       "6 + 6 + 1965 >>", "6 + 6 + 3 >>", "6"}
-        << 16;
-    QTest::newRow("Fate, 29 December 1999")
-        << 0 << ""
-        << "29"
-        << "декабря"
-        << "1999"
-        << "Число Судьбы = 6"
-        << QStringList{"Число Судьбы человека, родившегося 29 декабря 1999 года, вычисляется сложением цифр ",
-                       "29 + 3 + 1999 >>", "2 + 3 + 1 >>", "6"}
-        << 16;
+    QTest::newRow("Fate, 6 June 1965") << 0 << "" << "6" << "июня" << "1965" << "Число Судьбы = 6" << QStringList{"Число Судьбы человека, родившегося 6 июня 1965 года, вычисляется сложением цифр ", "6 + 6 + 1965 >>", "6 + 6 + 3 >>", "6"} << 16;
+    QTest::newRow("Fate, 29 December 1999") << 0 << "" << "29" << "декабря" << "1999" << "Число Судьбы = 6" << QStringList{"Число Судьбы человека, родившегося 29 декабря 1999 года, вычисляется сложением цифр ", "29 + 3 + 1999 >>", "2 + 3 + 1 >>", "6"} << 16;
     const QString rule = QStringLiteral("чисел, соответствующих");
-    QTest::newRow("Expression, Иван Петров")
-        << 3 << "Иван Петров"
-        << ""
-        << ""
-        << ""
-        << "Число Выражения = 1"
-        << QStringList{"Число Выражения вычисляется сложением " + rule + " всем буквам имени, в данном случае:",
-                       "Иван Петров >>", "иван петров >>", "1316862973 >>", "1"}
-        << 41;
-    QTest::newRow("Heart's Desire, Иван Петров")
-        << 1 << "Иван Петров"
-        << ""
-        << ""
-        << ""
-        << "Число Желаний Сердца = 6"
-        << QStringList{"Число Желаний Сердца вычисляется сложением " + rule + " гласным буквам имени, в данном случае:",
-                       "Иван Петров >>", "иаео >>", "1167 >>", "6"}
-        << 26;
-    QTest::newRow("Individuality, Иван Петров") << 2 << "Иван Петров"
-                                                << ""
-                                                << ""
-                                                << ""
-                                                << "Число Индивидуальности = 4"
-                                                << QStringList{"Число Индивидуальности вычисляется сложением " + rule +
-                                                                   " согласным буквам имени, в данном случае:",
-                                                               "Иван Петров >>", "внптрв >>", "368293 >>", "4"}
-                                                << 34;
-    QTest::newRow("Heart's Desire, Пётр")
-        << 1 << "Пётр"
-        << ""
-        << ""
-        << ""
-        << "Число Желаний Сердца = 7"
-        << QStringList{"Число Желаний Сердца вычисляется сложением " + rule + " гласным буквам имени, в данном случае:",
-                       "Пётр >>", "ё >>", "7 >>", "7"}
-        << 27;
-    QTest::newRow("254 characters, the longest name")
-        << 3 << QString(254, u'А') << ""
-        << ""
-        << ""
-        << "Число Выражения = 2" // 254 -> 11 -> 2
-        << QStringList{"Число Выражения вычисляется сложением " + rule + " всем буквам имени, в данном случае:",
-                       QString(254, u'А') + " >>", QString(254, u'а') + " >>", QString(254, u'1') + " >>", "2"}
-        << 42;
+    QTest::newRow("Expression, Иван Петров") << 3 << "Иван Петров" << "" << "" << "" << "Число Выражения = 1" << QStringList{"Число Выражения вычисляется сложением " + rule + " всем буквам имени, в данном случае:", "Иван Петров >>", "иван петров >>", "1316862973 >>", "1"} << 41;
+    QTest::newRow("Heart's Desire, Иван Петров") << 1 << "Иван Петров" << "" << "" << "" << "Число Желаний Сердца = 6" << QStringList{"Число Желаний Сердца вычисляется сложением " + rule + " гласным буквам имени, в данном случае:", "Иван Петров >>", "иаео >>", "1167 >>", "6"} << 26;
+    QTest::newRow("Individuality, Иван Петров") << 2 << "Иван Петров" << "" << "" << "" << "Число Индивидуальности = 4" << QStringList{"Число Индивидуальности вычисляется сложением " + rule + " согласным буквам имени, в данном случае:", "Иван Петров >>", "внптрв >>", "368293 >>", "4"} << 34;
+    QTest::newRow("Heart's Desire, Пётр") << 1 << "Пётр" << "" << "" << "" << "Число Желаний Сердца = 7" << QStringList{"Число Желаний Сердца вычисляется сложением " + rule + " гласным буквам имени, в данном случае:", "Пётр >>", "ё >>", "7 >>", "7"} << 27;
+    QTest::newRow("254 characters, the longest name") << 3 << QString(254, u'А') << "" << "" << "" << "Число Выражения = 2" << QStringList{"Число Выражения вычисляется сложением " + rule + " всем буквам имени, в данном случае:", QString(254, u'А') + " >>", QString(254, u'а') + " >>", QString(254, u'1') + " >>", "2"} << 42; // 254 -> 11 -> 2
 }
+// clang-format on
 
 void ResultTest::results()
 {

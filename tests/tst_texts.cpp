@@ -1,6 +1,6 @@
 // The string table: every id the program can ask for, read through the program's own lookup.
 
-#include "texts.h"
+#include "core/texts.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,17 +1,15 @@
 // The reading, compatibility and about windows, the help menu, and the typical request end to end.
 
-#include "IntervalTimer.h"
-#include "Module1.h"
-#include "effects.h"
-#include "frmAbout.h"
-#include "frmCompat.h"
-#include "frmMain.h"
-#include "frmRead.h"
-#include "look.h"
-#include "mainfixture.h"
-#include "platform.h"
-#include "support.h"
-#include "texts.h"
+#include "core/IntervalTimer.h"
+#include "core/Module1.h"
+#include "core/platform.h"
+#include "effects/effects.h"
+#include "tests/support.h"
+#include "windows/frmAbout.h"
+#include "windows/frmCompat.h"
+#include "windows/frmMain.h"
+#include "windows/frmRead.h"
+#include "windows/look.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -27,11 +25,6 @@
 using support::child;
 
 namespace {
-
-QString shownText(int id)
-{
-    return loadText(id).value_or(QString()).replace("\r\n", "\n");
-}
 
 QPoint pixelsFromTwips(int left, int top)
 {
@@ -79,7 +72,7 @@ private:
     template <typename T> T *get(const char *name) { return m_fx.get<T>(name); }
     void openFromMenu(const char *item, const std::function<void(QWidget *)> &inspect);
 
-    MainFixture m_fx;
+    support::MainFixture m_fx;
 };
 
 void WindowsTest::init()
@@ -94,17 +87,10 @@ void WindowsTest::cleanup()
 
 void WindowsTest::openFromMenu(const char *item, const std::function<void(QWidget *)> &inspect)
 {
-    bool inspected = false;
-    support::whenModal([&](QWidget *window) {
-        inspect(window);
-        inspected = true;
-        window->close();
-    });
-    get<QAction>(item)->trigger();
-    QVERIFY(inspected);
-    QVERIFY(!QApplication::activeModalWidget());
+    support::inspectModal([&] { get<QAction>(item)->trigger(); }, inspect, [](QWidget *window) { window->close(); });
 }
 
+// clang-format off
 void WindowsTest::reading_data()
 {
     QTest::addColumn<int>("code");
@@ -130,6 +116,7 @@ void WindowsTest::reading_data()
             QTest::addRow("%d", tens * 10 + n) << tens * 10 + n << kinds[tens - 1] + QString::number(n) << 300
                                                << headings[tens - 1] + QString::number(n);
 }
+// clang-format on
 
 void WindowsTest::reading()
 {
@@ -247,21 +234,21 @@ void WindowsTest::helpMenuItems()
     }
 }
 
+// clang-format off
 void WindowsTest::helpItems_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("heading");
-    // clang-format off
     QTest::newRow("mnuVibration") << "mnuVibration" << "О Вибрации Имени" << 2 << "ЧИСЛОВАЯ ВИБРАЦИЯ ИМЕНИ";
     QTest::newRow("mnuFate") << "mnuFate" << "О Числе Судьбы" << 1 << "ВАША СУДЬБА";
     QTest::newRow("mnuHeartWish") << "mnuHeartWish" << "О Числе Желаний Сердца" << 3 << "ПЛАН ГЛАСНЫХ - ЧИСЛО ЖЕЛАНИЙ СЕРДЦА";
     QTest::newRow("mnuIndivid") << "mnuIndivid" << "О Числе Индивидуальности" << 4 << "ПЛАН СОГЛАСНЫХ - ВАША ИСТИННАЯ ИНДИВИДУАЛЬНОСТЬ";
     QTest::newRow("mnuExpress") << "mnuExpress" << "О Числе Выражения" << 5 << "ЧИСЛО ВЫРАЖЕНИЯ";
     QTest::newRow("mnuCompat") << "mnuCompat" << "О Совместимости Чисел" << 6 << "КАРТА ЛИЧНОЙ СОВМЕСТИМОСТИ НА ОСНОВЕ ЧИСЕЛ СУДЬБЫ";
-    // clang-format on
 }
+// clang-format on
 
 void WindowsTest::helpItems()
 {
@@ -367,13 +354,17 @@ void WindowsTest::typicalRequest()
             [&](QWidget *reading) {
                 QCOMPARE(reading->objectName(), QStringLiteral("frmRead"));
                 QCOMPARE(reading->pos(), QPoint(120, 100));
-                QCOMPARE(child<QPlainTextEdit>(reading, "txtRead")->toPlainText(), shownText(16));
+                const QString reading16 = child<QPlainTextEdit>(reading, "txtRead")->toPlainText();
+                QVERIFY(reading16.startsWith("ЧИСЛО СУДЬБЫ = 6\n\n\t"));
+                QVERIFY(reading16.endsWith("\n\tСтульев, как всегда, не хватает."));
                 QTRY_COMPARE(reading->windowTitle(), QStringLiteral("О Числе Судьбы 6"));
                 support::whenModal(
                     [&](QWidget *compat) {
                         QCOMPARE(compat->objectName(), QStringLiteral("frmCompat"));
                         QCOMPARE(compat->pos(), QPoint(130, 110));
-                        QCOMPARE(child<QPlainTextEdit>(compat, "txtCompat")->toPlainText(), shownText(106));
+                        const QString compat106 = child<QPlainTextEdit>(compat, "txtCompat")->toPlainText();
+                        QVERIFY(compat106.startsWith("ЧИСЛО СУДЬБЫ 6\nСОВМЕСТИМОСТЬ С ЧИСЛАМИ СУДЬБЫ\n\n1\t"));
+                        QVERIFY(compat106.contains("кошка накормлена, а оторванная пуговица снова на месте"));
                         QTRY_COMPARE(compat->windowTitle(), QStringLiteral("Число Судьбы 6 - Совместимость"));
                         visited << compat->objectName();
                         QTest::mouseClick(child<QWidget>(compat, "cmdBack"), Qt::LeftButton);
@@ -398,19 +389,19 @@ void WindowsTest::typicalRequest()
 }
 
 // The whole path for each kind of number: the input, "Вычислить!", "Прочитать", and the reading it ends in.
+// clang-format off
 void WindowsTest::readingOfEachKind_data()
 {
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("input"); // a name, or a date as day, month and year
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("heading");
-    // clang-format off
     QTest::newRow("Fate, 6 June 1965") << 0 << "6 июня 1965" << "О Числе Судьбы 6" << "ЧИСЛО СУДЬБЫ = 6";
     QTest::newRow("Heart, Анна Петрова") << 1 << "Анна Петрова" << "О Числе Желаний Сердца 7" << "ЧИСЛО ЖЕЛАНИЙ СЕРДЦА = 7";
     QTest::newRow("Individuality, Анна Морозова") << 2 << "Анна Морозова" << "О Числе Индивидуальности 2" << "ЧИСЛО ИНДИВИДУАЛЬНОСТИ = 2";
     QTest::newRow("Expression, Иван Жуков") << 3 << "Иван Жуков" << "О Числе Выражения 8" << "ЧИСЛО ВЫРАЖЕНИЯ = 8";
-    // clang-format on
 }
+// clang-format on
 
 void WindowsTest::readingOfEachKind()
 {

@@ -1,6 +1,6 @@
-#include "MessageBox.h"
+#include "windows/MessageBox.h"
 
-#include "look.h"
+#include "windows/look.h"
 
 #include <QMessageBox>
 

@@ -1,54 +1,33 @@
-#include "frmAbout.h"
+#include "windows/frmAbout.h"
 
-#include "controls.h"
-#include "effects.h"
-#include "look.h"
-#include "platform.h"
+#include "effects/effects.h"
+#include "ui_frmAbout.h"
+#include "windows/look.h"
 
 #include <QDesktopServices>
-#include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QUrl>
 
 namespace {
 
 constexpr qreal kAboutPointSize = 15.75;
 
-QLabel *centredLabel(QWidget *parent, const char *name, QRect geometry)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setFont(arialFont(kAboutPointSize));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setWordWrap(true);
-    return label;
-}
-
 } // namespace
 
-frmAbout::frmAbout(QWidget *mainWindow) : QDialog(mainWindow)
+frmAbout::frmAbout(QWidget *mainWindow) : SecondaryWindow(mainWindow), m_ui(std::make_unique<Ui::frmAbout>())
 {
-    setObjectName(QStringLiteral("frmAbout"));
-    makeFixedWindow(this, 5760, 3360);
-    addBackdrop(this);
-    setMouseTracking(true);
-
-    Label1 = centredLabel(this, "Label1", twipsRect(540, 180, 4575, 2055));
-    Label4 = centredLabel(this, "Label4", twipsRect(1080, 2220, 3495, 375));
-    Label4->setText(contactAddress());
-    Label4->setMouseTracking(true);
-    Label4->installEventFilter(this);
-    cmdBack = backButton(this, twipsRect(180, 2820, 1215, 375));
-
-    setTabOrder(cmdBack, Label4);
-    cmdBack->setFocus();
-    connect(cmdBack, &QPushButton::clicked, this, &QDialog::reject);
+    m_ui->setupUi(this);
+    m_ui->Label1->setFont(arialFont(kAboutPointSize));
+    m_ui->Label4->setFont(arialFont(kAboutPointSize));
+    m_ui->Label4->setText(contactAddress());
+    m_ui->Label4->installEventFilter(this);
+    closeOn(m_ui->cmdBack);
+    m_ui->cmdBack->setFocus();
 
     Form_Load(mainWindow);
 }
+
+frmAbout::~frmAbout() = default;
 
 QString frmAbout::contactAddress()
 {
@@ -59,10 +38,10 @@ void frmAbout::Form_Load(const QWidget *mainWindow)
 {
     const QPoint main = positionInTwips(mainWindow);
     moveToTwips(this, main.x() + kAboutOffset, main.y() + kAboutOffset);
-    Label1->setText(displayText(7));
-    setTextColour(Label1, kAboutText);
-    setTextColour(Label4, kAddressBlue);
-    Label4->setCursor(QCursor(QPixmap(QStringLiteral(":/images/pointer.png")), 9, 1));
+    m_ui->Label1->setText(displayText(7));
+    setTextColour(m_ui->Label1, kAboutText);
+    setTextColour(m_ui->Label4, kAddressBlue);
+    m_ui->Label4->setCursor(QCursor(QPixmap(QStringLiteral(":/images/pointer.png")), 9, 1));
     setWindowTitle(QStringLiteral("О программе"));
 }
 
@@ -74,14 +53,14 @@ void frmAbout::mouseMoveEvent(QMouseEvent *event)
 
 bool frmAbout::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Label4) {
+    if (watched == m_ui->Label4) {
         if (event->type() == QEvent::MouseMove) {
             Label4_MouseMove();
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton && Label4->rect().contains(mouse->position().toPoint()))
+            if (mouse->button() == Qt::LeftButton && m_ui->Label4->rect().contains(mouse->position().toPoint()))
                 Label4_Click();
             return true;
         }
@@ -91,16 +70,16 @@ bool frmAbout::eventFilter(QObject *watched, QEvent *event)
 
 void frmAbout::Form_MouseMove()
 {
-    setTextColour(Label4, kAddressBlue);
+    setTextColour(m_ui->Label4, kAddressBlue);
 }
 
 void frmAbout::Label4_MouseMove()
 {
-    setTextColour(Label4, kAddressRed);
+    setTextColour(m_ui->Label4, kAddressRed);
 }
 
 // Whether a mail program answers is not ours to report.
 void frmAbout::Label4_Click()
 {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + Label4->text()));
+    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + m_ui->Label4->text()));
 }

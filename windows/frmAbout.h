@@ -1,17 +1,21 @@
 #pragma once
 
-#include <QDialog>
+#include "windows/SecondaryWindow.h"
 
-class QLabel;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class frmAbout;
+}
 
 // The program's name and version, and the contact address that opens the mail program.
-class frmAbout : public QDialog
+class frmAbout : public SecondaryWindow
 {
     Q_OBJECT
 
 public:
     explicit frmAbout(QWidget *mainWindow);
+    ~frmAbout() override;
 
     static QString contactAddress();
 
@@ -25,7 +29,5 @@ private:
     void Label4_MouseMove();
     void Label4_Click();
 
-    QLabel *Label1 = nullptr;
-    QLabel *Label4 = nullptr;
-    QPushButton *cmdBack = nullptr;
+    std::unique_ptr<Ui::frmAbout> m_ui;
 };

@@ -1,48 +1,36 @@
-#include "frmCompat.h"
+#include "windows/frmCompat.h"
 
-#include "IntervalTimer.h"
-#include "Module1.h"
-#include "controls.h"
-#include "effects.h"
-#include "look.h"
-#include "platform.h"
+#include "core/IntervalTimer.h"
+#include "core/Module1.h"
+#include "core/numbers.h"
+#include "effects/effects.h"
+#include "ui_frmCompat.h"
+#include "windows/look.h"
 
-#include <QPlainTextEdit>
-#include <QPushButton>
-
-frmCompat::frmCompat(QWidget *parent) : QDialog(parent)
+frmCompat::frmCompat(QWidget *parent) : SecondaryWindow(parent), m_ui(std::make_unique<Ui::frmCompat>())
 {
-    setObjectName(QStringLiteral("frmCompat"));
-    makeFixedWindow(this, 5760, 3360);
-    addBackdrop(this);
-
-    txtCompat = readingBox(this, "txtCompat");
-    cmdBack = backButton(this, twipsRect(180, 2820, 1215, 375));
-    Timer1 = new IntervalTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-
-    setTabOrder(txtCompat, cmdBack);
-    txtCompat->setFocus();
-    connect(cmdBack, &QPushButton::clicked, this, &QDialog::reject);
+    m_ui->setupUi(this);
+    finishTextBox(m_ui->txtCompat);
+    closeOn(m_ui->cmdBack);
+    Timer1 = new IntervalTimer("Timer1", this);
+    m_ui->txtCompat->setFocus();
     connect(Timer1, &IntervalTimer::timeout, this, &frmCompat::Timer1_Timer);
 
     Form_Load();
 }
 
+frmCompat::~frmCompat() = default;
+
 void frmCompat::Form_Load()
 {
     SharedState &m = Module1;
-    claimScroll(Timer1, this);
-    claimFade(txtCompat);
     moveToTwips(this, m.MainLeft + kCompatOffset, m.MainTop + kCompatOffset);
-
-    const int n = m.CompatCode - 100;
-    if (n >= 1 && n <= 9) {
-        setWindowTitle(QStringLiteral("Число Судьбы %1 - Совместимость").arg(n));
-        txtCompat->setPlainText(displayText(m.CompatCode));
+    if (const std::optional<QString> title = compatibilityTitle(m.CompatCode)) {
+        setWindowTitle(*title);
+        m_ui->txtCompat->setPlainText(displayText(m.CompatCode));
     }
-    Timer1->setInterval(kEffectInterval);
-    m.AnimTitle = windowTitle();
+    startTitleScroll(Timer1, this, windowTitle());
+    claimFade(m_ui->txtCompat);
 }
 
 void frmCompat::Timer1_Timer()

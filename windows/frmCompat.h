@@ -1,24 +1,28 @@
 #pragma once
 
-#include <QDialog>
+#include "windows/SecondaryWindow.h"
+
+#include <memory>
 
 class IntervalTimer;
-class QPlainTextEdit;
-class QPushButton;
+
+namespace Ui {
+class frmCompat;
+}
 
 // How the Fate Number of Module1.CompatCode goes with each of the nine Fate Numbers.
-class frmCompat : public QDialog
+class frmCompat : public SecondaryWindow
 {
     Q_OBJECT
 
 public:
     explicit frmCompat(QWidget *parent);
+    ~frmCompat() override;
 
 private:
     void Form_Load();
     void Timer1_Timer();
 
-    QPlainTextEdit *txtCompat = nullptr;
-    QPushButton *cmdBack = nullptr;
+    std::unique_ptr<Ui::frmCompat> m_ui;
     IntervalTimer *Timer1 = nullptr;
 };

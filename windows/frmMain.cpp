@@ -1,30 +1,26 @@
-#include "frmMain.h"
+#include "windows/frmMain.h"
 
-#include "IntervalTimer.h"
-#include "MessageBox.h"
-#include "Module1.h"
-#include "PromptLabel.h"
-#include "birthdate.h"
-#include "effects.h"
-#include "frmAbout.h"
-#include "frmRead.h"
-#include "frmResult.h"
-#include "letters.h"
-#include "look.h"
-#include "platform.h"
+#include "core/IntervalTimer.h"
+#include "core/Module1.h"
+#include "core/birthdate.h"
+#include "core/letters.h"
+#include "core/numbers.h"
+#include "effects/effects.h"
+#include "ui_frmMain.h"
+#include "windows/MessageBox.h"
+#include "windows/frmAbout.h"
+#include "windows/frmRead.h"
+#include "windows/frmResult.h"
+#include "windows/look.h"
 
-#include <QComboBox>
-#include <QGroupBox>
+#include <QButtonGroup>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
+
+#include <array>
 
 namespace {
 
@@ -40,22 +36,6 @@ const QString kMissingData = QStringLiteral("Не хватает данных!")
 const QString kError = QStringLiteral("Ошибка!");
 const QString kNothingSelected = QStringLiteral("Ничего не выбрано!");
 
-template <typename W> W *place(QWidget *parent, const char *name, QRect twips)
-{
-    auto *widget = new W(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(twips);
-    return widget;
-}
-
-QLabel *prompt(QWidget *parent, const char *name, QRect twips, const QString &text)
-{
-    auto *label = new PromptLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(twips);
-    return label;
-}
-
 void setColours(QWidget *widget, const QColor &text, const QColor &background = QColor())
 {
     QPalette palette = widget->palette();
@@ -68,19 +48,13 @@ void setColours(QWidget *widget, const QColor &text, const QColor &background = 
     widget->setPalette(palette);
 }
 
-QComboBox *dateList(QWidget *parent, const char *name, QRect twips)
+// Typed text must neither insert nor pick an item: without this the list picks the item whose text was
+// typed when Enter is pressed or the focus leaves it.
+void keepTypingOut(QComboBox *list)
 {
-    auto *list = place<QComboBox>(parent, name, twips);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    // Typed text must neither insert nor pick an item: without these the list picks the item whose text
-    // was typed when Enter is pressed or the focus leaves it.
     list->setCompleter(nullptr);
     QObject::disconnect(list->lineEdit(), &QLineEdit::returnPressed, list, nullptr);
     QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
-    list->setFont(arialFont(kInputPointSize));
-    list->hide();
-    return list;
 }
 
 // Typed characters that the name field takes: Russian letters, control characters and the space.
@@ -92,96 +66,55 @@ bool isNameCharacter(QChar c)
 
 } // namespace
 
-frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
+frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::frmMain>())
 {
-    setObjectName(QStringLiteral("frmMain"));
+    std::future<QList<QImage>> iconImages = decodeIconImagesAsync();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(arialFont());
-    buildControls();
-    buildMenu();
+    m_ui->setupUi(this);
+    for (QWidget *input : {static_cast<QWidget *>(m_ui->txtName), static_cast<QWidget *>(m_ui->cmbDay),
+                           static_cast<QWidget *>(m_ui->cmbMon), static_cast<QWidget *>(m_ui->cmbYear)})
+        input->setFont(arialFont(kInputPointSize));
+    for (QComboBox *list : {m_ui->cmbDay, m_ui->cmbMon, m_ui->cmbYear})
+        keepTypingOut(list);
+    m_ui->txtName->installEventFilter(this);
+
+    Option1 = new QButtonGroup(this);
+    const std::array<QRadioButton *, 4> options = {m_ui->Option1_0, m_ui->Option1_1, m_ui->Option1_2, m_ui->Option1_3};
+    for (const NumberKind kind : kNumberKinds) {
+        QRadioButton *option = options[static_cast<std::size_t>(kind)];
+        option->setText(kindRow(kind).caption);
+        Option1->addButton(option, static_cast<int>(kind));
+    }
+    // The six text items are captioned by their texts' titles; "О Программе" is the form's.
+    const std::array<QAction *, 6> textItems = {m_ui->mnuVibration, m_ui->mnuFate,    m_ui->mnuHeartWish,
+                                                m_ui->mnuIndivid,   m_ui->mnuExpress, m_ui->mnuCompat};
+    for (std::size_t i = 0; i < textItems.size(); ++i) {
+        const HelpItem &item = helpItems()[i];
+        textItems[i]->setText(item.caption);
+        connect(textItems[i], &QAction::triggered, this, [this, code = item.code] { showHelp(code); });
+    }
+
+    Timer1 = new IntervalTimer("Timer1", this);
+    Timer2 = new IntervalTimer("Timer2", this);
+    connect(Timer1, &IntervalTimer::timeout, this, &frmMain::Timer1_Timer);
+    connect(Timer2, &IntervalTimer::timeout, this, &frmMain::Timer2_Timer);
+    connect(Option1, &QButtonGroup::idClicked, this, &frmMain::Option1_Click);
+    connect(m_ui->cmdGo, &QPushButton::clicked, this, &frmMain::cmdGo_Click);
+    connect(m_ui->cmbDay, &QComboBox::activated, this, &frmMain::cmbDay_Click);
+    connect(m_ui->cmbMon, &QComboBox::activated, this, &frmMain::cmbMon_Click);
+    connect(m_ui->cmbYear, &QComboBox::activated, this, &frmMain::cmbYear_Click);
+    connect(m_ui->mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_ui->cmdGo->setFocus();
     Form_Load();
-    setWindowIcon(applicationIcon()); // last, so that it has decoded meanwhile
+    setApplicationIcon(iconImages.get());
+    setWindowIcon(applicationIcon());
 }
 
 frmMain::~frmMain() = default;
-
-void frmMain::buildControls()
-{
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(twipsToPixels(5760), twipsToPixels(3075));
-    setCentralWidget(client);
-
-    Timer1 = new IntervalTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer2 = new IntervalTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    connect(Timer1, &IntervalTimer::timeout, this, &frmMain::Timer1_Timer);
-    connect(Timer2, &IntervalTimer::timeout, this, &frmMain::Timer2_Timer);
-
-    fraMain = place<QGroupBox>(client, "fraMain", twipsRect(240, 1140, 5295, 1680));
-    const std::array<const char *, 4> captions = {"Число Судьбы", "Число Желаний Сердца", "Число Индивидуальности",
-                                                  "Число Выражения"};
-    for (int i = 0; i < 4; ++i) {
-        const QByteArray name = "Option1_" + QByteArray::number(i);
-        Option1[i] = place<QRadioButton>(fraMain, name.constData(), twipsRect(180, 240 + 300 * i, 2295, 375));
-        Option1[i]->setText(QString::fromUtf8(captions[i]));
-        connect(Option1[i], &QRadioButton::clicked, this, &frmMain::Option1_Click);
-    }
-    cmdGo = place<QPushButton>(fraMain, "cmdGo", twipsRect(3120, 600, 1815, 555));
-    cmdGo->setText(QStringLiteral("Вычислить!"));
-    connect(cmdGo, &QPushButton::clicked, this, &frmMain::cmdGo_Click);
-    lblFR = prompt(fraMain, "lblFR", twipsRect(180, 0, 2235, 255), QStringLiteral("Что бы Вы хотели узнать?"));
-    lblFR->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-
-    txtName = place<QLineEdit>(client, "txtName", twipsRect(240, 480, 5295, 375));
-    txtName->setFont(arialFont(kInputPointSize));
-    txtName->installEventFilter(this);
-    txtName->hide();
-    cmbDay = dateList(client, "cmbDay", twipsRect(1260, 480, 855, 360));
-    cmbMon = dateList(client, "cmbMon", twipsRect(2220, 480, 1215, 360));
-    cmbYear = dateList(client, "cmbYear", twipsRect(3540, 480, 855, 360));
-    connect(cmbDay, &QComboBox::activated, this, &frmMain::cmbDay_Click);
-    connect(cmbMon, &QComboBox::activated, this, &frmMain::cmbMon_Click);
-    connect(cmbYear, &QComboBox::activated, this, &frmMain::cmbYear_Click);
-
-    lblBirthDay =
-        prompt(client, "lblBirthDay", twipsRect(1620, 180, 2535, 255), QStringLiteral("Выберите свой день рождения:"));
-    lblBirthDay->hide();
-    lblName = prompt(client, "lblName", twipsRect(240, 180, 5295, 255),
-                     QStringLiteral("Введите, пожалуйста, Ваше имя и фамилию (только русские буквы!):"));
-    lblName->hide();
-
-    setTabOrder(cmdGo, txtName);
-    setTabOrder(txtName, cmbYear);
-    setTabOrder(cmbYear, cmbMon);
-    setTabOrder(cmbMon, cmbDay);
-    setTabOrder(cmbDay, Option1[0]);
-    for (int i = 0; i < 3; ++i)
-        setTabOrder(Option1[i], Option1[i + 1]);
-    cmdGo->setFocus();
-}
-
-void frmMain::buildMenu()
-{
-    mnuHelp = menuBar()->addMenu(QStringLiteral("Помощь"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    // In menu order, by the name and code of each text item.
-    constexpr std::pair<const char *, quint8> items[] = {
-        {"mnuVibration", 2}, {"mnuFate", 1},    {"mnuHeartWish", 3},
-        {"mnuIndivid", 4},   {"mnuExpress", 5}, {"mnuCompat", 6},
-    };
-    for (const auto &[name, code] : items) {
-        QAction *action = mnuHelp->addAction(frmRead::helpCaption(code));
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [this, code = code] { showHelp(code); });
-    }
-    QAction *about = mnuHelp->addAction(QStringLiteral("О Программе"));
-    about->setObjectName(QStringLiteral("mnuAbout"));
-    connect(about, &QAction::triggered, this, &frmMain::mnuAbout_Click);
-}
 
 // The six text items of the help menu.
 void frmMain::showHelp(quint8 readCode)
@@ -212,68 +145,66 @@ void frmMain::Form_Load()
     }
 
     setColours(centralWidget(), kLightBlue, kWindowBlue);
-    setColours(fraMain, kLightBlue, kWindowBlue);
-    setColours(lblFR, palette().color(QPalette::WindowText), kWindowBlue);
-    for (QRadioButton *option : Option1)
+    setColours(m_ui->fraMain, kLightBlue, kWindowBlue);
+    setColours(m_ui->lblFR, palette().color(QPalette::WindowText), kWindowBlue);
+    for (QAbstractButton *option : Option1->buttons())
         setColours(option, kLightBlue, kWindowBlue);
-    setColours(lblName, kLightBlue);
-    setColours(lblBirthDay, kLightBlue);
+    setColours(m_ui->lblName, kLightBlue);
+    setColours(m_ui->lblBirthDay, kLightBlue);
 
     for (int year = kFirstYear; year <= kLastYear; ++year)
-        cmbYear->addItem(QString::number(year));
-    cmbMon->addItems(kMonths);
+        m_ui->cmbYear->addItem(QString::number(year));
+    m_ui->cmbMon->addItems(kMonths);
     for (int day = 1; day <= 31; ++day)
-        cmbDay->addItem(QString::number(day));
+        m_ui->cmbDay->addItem(QString::number(day));
     // Filling a list selects its first item: the lists start with nothing selected and their prompt.
-    const std::array<std::pair<QComboBox *, QString>, 3> prompts = {
-        {{cmbDay, QStringLiteral("День")}, {cmbMon, QStringLiteral("Месяц")}, {cmbYear, QStringLiteral("Год")}}};
+    const std::array<std::pair<QComboBox *, QString>, 3> prompts = {{{m_ui->cmbDay, QStringLiteral("День")},
+                                                                     {m_ui->cmbMon, QStringLiteral("Месяц")},
+                                                                     {m_ui->cmbYear, QStringLiteral("Год")}}};
     for (const auto &[list, prompt] : prompts) {
         list->setCurrentIndex(-1);
         list->setEditText(prompt);
     }
 
-    m.PulseLabel = lblFR;
+    m.PulseLabel = m_ui->lblFR;
     Timer2->setInterval(kPulseInterval);
     m.FadeGreen = 255;
     m.FadeBlue = 255;
-    claimScroll(Timer1, this);
-    Timer1->setInterval(kEffectInterval);
-    m.AnimTitle = kTitle;
+    startTitleScroll(Timer1, this, kTitle);
 }
 
 void frmMain::Option1_Click()
 {
     SharedState &m = Module1;
-    if (Option1[0]->isChecked()) {
-        if (lblName->isVisible() && txtName->isVisible()) {
-            lblName->hide();
-            txtName->hide();
+    const std::optional<NumberKind> kind = kindOfOption(Option1->checkedId());
+    if (!kind)
+        return;
+    Ui::frmMain &ui = *m_ui;
+    if (kind == NumberKind::Fate) {
+        if (ui.lblName->isVisible() && ui.txtName->isVisible()) {
+            ui.lblName->hide();
+            ui.txtName->hide();
         }
-        for (QWidget *w : {static_cast<QWidget *>(cmbDay), static_cast<QWidget *>(cmbMon),
-                           static_cast<QWidget *>(cmbYear), static_cast<QWidget *>(lblBirthDay)})
+        for (QWidget *w : {static_cast<QWidget *>(ui.cmbDay), static_cast<QWidget *>(ui.cmbMon),
+                           static_cast<QWidget *>(ui.cmbYear), static_cast<QWidget *>(ui.lblBirthDay)})
             w->show();
         if (Timer2->interval() == 0)
             Timer2->setInterval(kPulseInterval);
-        m.PulseLabel = lblBirthDay;
+        m.PulseLabel = ui.lblBirthDay;
         return;
     }
-    for (int i = 1; i < 4; ++i) {
-        if (!Option1[i]->isChecked())
-            continue;
-        txtName->show();
-        lblName->show();
-        if (Timer2->interval() == 0)
-            Timer2->setInterval(kPulseInterval);
-        if (lblBirthDay->isVisible() && cmbDay->isVisible() && cmbMon->isVisible() && cmbYear->isVisible()) {
-            cmbDay->hide();
-            cmbMon->hide();
-            cmbYear->hide();
-            lblBirthDay->hide();
-        }
-        m.PulseLabel = lblName;
-        txtName->setFocus();
-        return;
+    ui.txtName->show();
+    ui.lblName->show();
+    if (Timer2->interval() == 0)
+        Timer2->setInterval(kPulseInterval);
+    if (ui.lblBirthDay->isVisible() && ui.cmbDay->isVisible() && ui.cmbMon->isVisible() && ui.cmbYear->isVisible()) {
+        ui.cmbDay->hide();
+        ui.cmbMon->hide();
+        ui.cmbYear->hide();
+        ui.lblBirthDay->hide();
     }
+    m.PulseLabel = ui.lblName;
+    ui.txtName->setFocus();
 }
 
 bool frmMain::txtName_KeyPress(QChar key)
@@ -286,7 +217,7 @@ bool frmMain::txtName_KeyPress(QChar key)
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != txtName)
+    if (watched != m_ui->txtName)
         return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -320,7 +251,7 @@ bool frmMain::filterInputMethod(QInputMethodEvent *event)
         return false;
     QInputMethodEvent filtered(event->preeditString(), event->attributes());
     filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
-    QCoreApplication::sendEvent(txtName, &filtered);
+    QCoreApplication::sendEvent(m_ui->txtName, &filtered);
     txtName_KeyPress(refused); // one message for the whole commit
     return true;
 }
@@ -328,26 +259,26 @@ bool frmMain::filterInputMethod(QInputMethodEvent *event)
 void frmMain::cmbDay_Click()
 {
     SharedState &m = Module1;
-    m.DayText = cmbDay->currentText();
+    m.DayText = m_ui->cmbDay->currentText();
     m.DayDigit = dayDigit(m.DayText);
-    cmdGo->setFocus();
+    m_ui->cmdGo->setFocus();
 }
 
 void frmMain::cmbMon_Click()
 {
     SharedState &m = Module1;
-    m.MonthText = cmbMon->currentText();
-    if (const int digit = monthDigit(cmbMon->currentIndex()); digit >= 0)
+    m.MonthText = m_ui->cmbMon->currentText();
+    if (const int digit = monthDigit(m_ui->cmbMon->currentIndex()); digit >= 0)
         m.MonthDigit = static_cast<quint8>(digit);
-    cmdGo->setFocus();
+    m_ui->cmdGo->setFocus();
 }
 
 void frmMain::cmbYear_Click()
 {
     SharedState &m = Module1;
-    m.YearText = cmbYear->currentText();
+    m.YearText = m_ui->cmbYear->currentText();
     m.YearDigit = yearDigit(m.YearText);
-    cmdGo->setFocus();
+    m_ui->cmdGo->setFocus();
 }
 
 void frmMain::saveMainPosition()
@@ -369,20 +300,19 @@ void frmMain::cmdGo_Click()
     saveMainPosition();
     Timer2->setInterval(0);
 
-    const int option = selectedOption();
-    if (option < 0) {
+    const std::optional<NumberKind> kind = kindOfOption(Option1->checkedId());
+    if (!kind) {
         refuse(kNothingSelected, kMissingData, kSlowPulseInterval);
         return;
     }
-    if (option == 0) {
-        if (cmbYear->currentIndex() < 0 || cmbMon->currentIndex() < 0 || cmbDay->currentIndex() < 0) {
+    if (kind == NumberKind::Fate) {
+        if (m_ui->cmbYear->currentIndex() < 0 || m_ui->cmbMon->currentIndex() < 0 || m_ui->cmbDay->currentIndex() < 0) {
             refuse(QStringLiteral("Неполная дата рождения!"), kMissingData, kPulseInterval);
             return;
         }
         FateNumberCompute();
-        m.ReadCode = static_cast<quint8>(m.FateNumber + 10);
     } else {
-        const QString name = txtName->text();
+        const QString name = m_ui->txtName->text();
         if (name.isEmpty()) {
             refuse(QStringLiteral("А где имя то?"), kMissingData, kPulseInterval);
             return;
@@ -392,46 +322,22 @@ void frmMain::cmdGo_Click()
             return;
         }
         FateNumberCounter(name);
-        if (option == 1 && m.HeartNumber == 0) {
+        if (kind == NumberKind::HeartsDesire && m.HeartNumber == 0) {
             refuse(QStringLiteral("Ни одной гласной!?"), kError, kPulseInterval);
             return;
         }
-        if (option == 2 && m.IndividualityNumber == 0) {
+        if (kind == NumberKind::Individuality && m.IndividualityNumber == 0) {
             refuse(QStringLiteral("Ни одной согласной!?"), kError, kPulseInterval);
             return;
         }
-        if (option == 3 && m.ExpressionNumber == 0) {
+        if (kind == NumberKind::Expression && m.ExpressionNumber == 0) {
             refuse(QStringLiteral("Ни одной русской буквы!?"), kError, kPulseInterval);
             return;
         }
-        const qint16 number = option == 1 ? m.HeartNumber : option == 2 ? m.IndividualityNumber : m.ExpressionNumber;
-        m.ReadCode = static_cast<quint8>(number + 10 * (option + 1));
     }
-    frmResult result(*this);
+    m.ReadCode = readingCode(*kind, numberOf(*kind, m));
+    frmResult result({*kind, m_ui->cmbDay->currentText(), m_ui->cmbYear->currentText(), m_ui->txtName->text()}, this);
     result.exec();
-}
-
-int frmMain::selectedOption() const
-{
-    for (int i = 0; i < 4; ++i)
-        if (Option1[i]->isChecked())
-            return i;
-    return -1;
-}
-
-QString frmMain::dayListText() const
-{
-    return cmbDay->currentText();
-}
-
-QString frmMain::yearListText() const
-{
-    return cmbYear->currentText();
-}
-
-QString frmMain::nameText() const
-{
-    return txtName->text();
 }
 
 void frmMain::Timer1_Timer()

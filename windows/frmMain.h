@@ -2,16 +2,15 @@
 
 #include <QMainWindow>
 
-#include <array>
+#include <memory>
 
 class IntervalTimer;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
+class QButtonGroup;
+class QInputMethodEvent;
+
+namespace Ui {
+class frmMain;
+}
 
 // The start-up window: the choice of number, the name or the birth date, "Вычислить!" and the help menu.
 class frmMain : public QMainWindow
@@ -22,22 +21,14 @@ public:
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
 
-    // What the result window reads from this window's controls.
-    int selectedOption() const;
-    QString dayListText() const;
-    QString yearListText() const;
-    QString nameText() const;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildControls();
-    void buildMenu();
     void Form_Load();
     void Option1_Click();
     bool txtName_KeyPress(QChar key);
-    bool filterInputMethod(class QInputMethodEvent *event);
+    bool filterInputMethod(QInputMethodEvent *event);
     void cmbDay_Click();
     void cmbMon_Click();
     void cmbYear_Click();
@@ -49,17 +40,8 @@ private:
     void saveMainPosition();
     void refuse(const QString &message, const QString &title, int pulseInterval);
 
+    std::unique_ptr<Ui::frmMain> m_ui;
+    QButtonGroup *Option1 = nullptr; // the option buttons, ids 0..3 by number kind
     IntervalTimer *Timer1 = nullptr;
     IntervalTimer *Timer2 = nullptr;
-    QGroupBox *fraMain = nullptr;
-    std::array<QRadioButton *, 4> Option1{};
-    QPushButton *cmdGo = nullptr;
-    QLabel *lblFR = nullptr;
-    QLineEdit *txtName = nullptr;
-    QComboBox *cmbDay = nullptr;
-    QComboBox *cmbMon = nullptr;
-    QComboBox *cmbYear = nullptr;
-    QLabel *lblBirthDay = nullptr;
-    QLabel *lblName = nullptr;
-    QMenu *mnuHelp = nullptr;
 };

@@ -1,29 +1,29 @@
 #pragma once
 
-#include <QDialog>
+#include "windows/SecondaryWindow.h"
+
+#include <memory>
 
 class IntervalTimer;
-class QPlainTextEdit;
-class QPushButton;
+
+namespace Ui {
+class frmRead;
+}
 
 // One text of the string table, chosen by Module1.ReadCode: a reading or a help text.
-class frmRead : public QDialog
+class frmRead : public SecondaryWindow
 {
     Q_OBJECT
 
 public:
     explicit frmRead(QWidget *parent);
-
-    // The title of help text 1..6, which is also its item's caption in the help menu.
-    static QString helpCaption(int code);
+    ~frmRead() override;
 
 private:
     void Form_Load();
     void cmdCompat_Click();
     void Timer1_Timer();
 
-    QPlainTextEdit *txtRead = nullptr;
-    QPushButton *cmdBack = nullptr;
-    QPushButton *cmdCompat = nullptr;
+    std::unique_ptr<Ui::frmRead> m_ui;
     IntervalTimer *Timer1 = nullptr;
 };

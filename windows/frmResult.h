@@ -1,28 +1,42 @@
 #pragma once
 
-#include <QDialog>
+#include "core/numbers.h"
+#include "windows/SecondaryWindow.h"
+
+#include <QString>
+
+#include <memory>
 
 class IntervalTimer;
-class QLabel;
-class QPushButton;
-class frmMain;
+
+namespace Ui {
+class frmResult;
+}
+
+// What the result window explains: the kind of number just computed, and the main window's inputs as
+// they stood when "Вычислить!" was clicked (the lists' texts may differ from the items last picked).
+struct ResultRequest
+{
+    NumberKind kind;
+    QString dayListText;
+    QString yearListText;
+    QString name;
+};
 
 // The computed number: in the title, in large letters, and as a step-by-step account of the sum.
-class frmResult : public QDialog
+class frmResult : public SecondaryWindow
 {
     Q_OBJECT
 
 public:
-    explicit frmResult(const frmMain &main);
+    frmResult(const ResultRequest &request, QWidget *parent);
+    ~frmResult() override;
 
 private:
-    void Form_Load(const frmMain &main);
+    void Form_Load(const ResultRequest &request);
     void cmdRead_Click();
     void Timer2_Timer();
 
-    QLabel *lblRes = nullptr;
-    QLabel *lblRes2 = nullptr;
-    QPushButton *cmdBack = nullptr;
-    QPushButton *cmdRead = nullptr;
+    std::unique_ptr<Ui::frmResult> m_ui;
     IntervalTimer *Timer2 = nullptr;
 };

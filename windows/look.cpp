@@ -1,17 +1,14 @@
-#include "look.h"
+#include "windows/look.h"
 
-#include "platform.h"
+#include "core/platform.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QImage>
-#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
 #include <QTranslator>
 #include <QWidget>
-
-#include <future>
 
 // Liberation Sans is Arial's metric twin on Linux; asking for it first spares the font database resolving
 // the missing "Arial" through its substitutions, which costs more than the rest of the start-up.
@@ -25,12 +22,6 @@ QFont arialFont(qreal pointSize)
 
 namespace {
 
-std::future<QList<QImage>> &pendingIconImages()
-{
-    static std::future<QList<QImage>> images;
-    return images;
-}
-
 // Rendered from vestar.svg: loading the SVG engine at start-up would cost more than the window itself.
 QList<QImage> decodeIconImages()
 {
@@ -42,46 +33,24 @@ QList<QImage> decodeIconImages()
 
 } // namespace
 
-void startDecodingApplicationIcon()
+std::future<QList<QImage>> decodeIconImagesAsync()
 {
-    pendingIconImages() = std::async(std::launch::async, decodeIconImages);
+    return std::async(std::launch::async, decodeIconImages);
+}
+
+void setApplicationIcon(const QList<QImage> &images)
+{
+    QIcon icon;
+    for (const QImage &image : images)
+        icon.addPixmap(QPixmap::fromImage(image));
+    QApplication::setWindowIcon(icon);
 }
 
 QIcon applicationIcon()
 {
-    static const QIcon icon = [] {
-        const QList<QImage> images = pendingIconImages().valid() ? pendingIconImages().get() : decodeIconImages();
-        QIcon sizes;
-        for (const QImage &image : images)
-            sizes.addPixmap(QPixmap::fromImage(image));
-        return sizes;
-    }();
-    return icon;
-}
-
-void makeFixedWindow(QWidget *window, int clientWidth, int clientHeight)
-{
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    window->setFixedSize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
-    window->setWindowIcon(applicationIcon());
-    window->setFont(arialFont());
-}
-
-void addBackdrop(QWidget *window)
-{
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
-
-    auto *picture = new QLabel(window);
-    picture->setObjectName(QStringLiteral("picBackground"));
-    const QPixmap pixmap(QStringLiteral(":/images/background.png"));
-    picture->setPixmap(pixmap);
-    picture->setGeometry(QRect(QPoint(0, 0), pixmap.size()));
-    picture->setAttribute(Qt::WA_TransparentForMouseEvents); // it is the window's background
-    picture->lower();
+    if (QApplication::windowIcon().isNull())
+        setApplicationIcon(decodeIconImages());
+    return QApplication::windowIcon();
 }
 
 QPoint positionInTwips(const QWidget *window)

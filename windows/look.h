@@ -3,12 +3,16 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
+#include <QList>
 #include <QPoint>
+
+#include <future>
 
 class QCoreApplication;
 class QWidget;
 
-// Colours, fonts and window chrome shared by the windows.
+// Colours, fonts and window placement shared by the windows.
 
 inline constexpr QColor kWindowBlue{25, 37, 130};
 inline constexpr QColor kLightBlue{180, 215, 255};
@@ -18,25 +22,22 @@ inline constexpr QColor kAboutText{255, 255, 255};
 inline constexpr QColor kAddressBlue{0, 0, 255};
 inline constexpr QColor kAddressRed{255, 0, 0};
 
-// How far a secondary window opens from the main window, in twips.
+// How far a secondary window opens from the main window, in twips; the reading window's offsets go with
+// its codes (core/numbers.h).
 inline constexpr int kResultOffset = 150;
-inline constexpr int kHelpOffset = 150;
-inline constexpr int kReadingOffset = 300;
 inline constexpr int kCompatOffset = 450;
 inline constexpr int kAboutOffset = 150;
 
 inline constexpr qreal kDefaultPointSize = 8;
 
+// Arial at any size, fractional ones included; a form names one family and whole points only.
 QFont arialFont(qreal pointSize = kDefaultPointSize);
-// Decoding the icon's images (and the image plug-ins' first use) takes milliseconds; this starts it on a
-// side thread, and the first applicationIcon() waits for it.
-void startDecodingApplicationIcon();
+// Decoding the icon's images, with the image plug-ins' first use, takes milliseconds: the main window
+// starts it on a side thread before it builds its controls and hands the images over when it is done.
+std::future<QList<QImage>> decodeIconImagesAsync();
+void setApplicationIcon(const QList<QImage> &images);
+// The application's icon, which the application holds: decoded here if nothing has set it yet.
 QIcon applicationIcon();
-
-// A window with a fixed single border and only a close box, whose client area is the given size in twips.
-void makeFixedWindow(QWidget *window, int clientWidth, int clientHeight);
-// The white background with the gradient picture drawn unscaled at the top left.
-void addBackdrop(QWidget *window);
 
 QPoint positionInTwips(const QWidget *window);
 void moveToTwips(QWidget *window, int left, int top);

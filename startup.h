@@ -1,0 +1,21 @@
+#pragma once
+
+#include <thread>
+
+// What the program does on a Linux desktop before the application connects to the display; elsewhere
+// nothing. Made before the QApplication, it refuses to start where there is no display.
+class StartUp
+{
+public:
+    StartUp();
+    ~StartUp();
+    StartUp(const StartUp &) = delete;
+    StartUp &operator=(const StartUp &) = delete;
+
+    // False, after a message on standard error, where no window can be shown.
+    bool canShowWindows() const { return m_canShowWindows; }
+
+private:
+    bool m_canShowWindows = true;
+    std::thread m_fontconfig;
+};

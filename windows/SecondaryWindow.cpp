@@ -1,0 +1,48 @@
+#include "windows/SecondaryWindow.h"
+
+#include "core/texts.h"
+#include "windows/look.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+SecondaryWindow::SecondaryWindow(QWidget *parent) : QDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(applicationIcon());
+    setFont(arialFont());
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    // The first child, so that the form's controls lie above it.
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("picBackground"));
+    const QPixmap pixmap(QStringLiteral(":/images/background.png"));
+    picture->setPixmap(pixmap);
+    picture->setGeometry(QRect(QPoint(0, 0), pixmap.size()));
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents); // it is the window's background
+}
+
+void SecondaryWindow::closeOn(QPushButton *back)
+{
+    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void SecondaryWindow::finishTextBox(QPlainTextEdit *box)
+{
+    box->setTabStopDistance(box->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 5);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, kTextBoxBackground);
+    palette.setColor(QPalette::Text, Qt::black);
+    box->setPalette(palette);
+}
+
+QString displayText(int id)
+{
+    return loadText(id).value_or(QString()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// What the result, reading, compatibility and about windows share: a fixed border with only a close box,
+// the application icon, the window font, the white backdrop with the gradient picture, and a "Назад" that
+// closes the window. Each is shown modally and discarded on close.
+class SecondaryWindow : public QDialog
+{
+    Q_OBJECT
+
+protected:
+    explicit SecondaryWindow(QWidget *parent);
+
+    // After the form is set up.
+    void closeOn(QPushButton *back);
+    // What a form cannot say of a reading text box: its tab stops and its colours.
+    static void finishTextBox(QPlainTextEdit *box);
+};
+
+// A string-table entry as the windows show it: lines broken by "\n", empty where the table has none.
+QString displayText(int id);
