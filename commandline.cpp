@@ -18,8 +18,8 @@ void answerCommandLine(int argc, char *argv[])
     if (argc < 2)
         return;
     // For the parser's texts and their Russian translation only; the windows get an application of their own.
-    const QCoreApplication app(argc, argv);
-    installRussianTranslations(QCoreApplication::instance());
+    QCoreApplication app(argc, argv);
+    installRussianTranslations(&app);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Вестарь: Число Судьбы по дате рождения, числа Желаний Сердца, Индивидуальности и Выражения по имени."));

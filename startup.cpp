@@ -61,7 +61,7 @@ StartUp::~StartUp()
 
 void warnWithoutArialMetrics()
 {
-    // Arimo is Liberation Sans under another name.
+    // Arimo, which Liberation Sans 2 is made from, has Arial's widths too.
     static const QStringList sameWidths{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
                                         QStringLiteral("Arimo")};
     const QString family = QFontInfo(arialFont()).family();
