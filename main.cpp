@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "startup.h"
 #include "windows/frmMain.h"
 #include "windows/look.h"
@@ -6,11 +7,14 @@
 
 int main(int argc, char *argv[])
 {
+    setApplicationIdentity();
+    answerCommandLine(argc, argv);
     const StartUp startUp;
     if (!startUp.canShowWindows())
         return 1;
     QApplication app(argc, argv);
     installRussianTranslations(&app);
+    warnWithoutArialMetrics();
     frmMain window;
     window.show();
     return QApplication::exec();

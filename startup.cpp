@@ -1,10 +1,15 @@
 #include "startup.h"
 
+#include "windows/look.h"
+
 #include <QByteArray>
+#include <QFontInfo>
+#include <QStringList>
 #include <QtGlobal>
 
-#ifdef Q_OS_LINUX
 #include <cstdio>
+
+#ifdef Q_OS_LINUX
 #include <dlfcn.h>
 #endif
 
@@ -52,4 +57,18 @@ StartUp::~StartUp()
 {
     if (m_fontconfig.joinable())
         m_fontconfig.join();
+}
+
+void warnWithoutArialMetrics()
+{
+    // Arimo, which Liberation Sans 2 is made from, has Arial's widths too.
+    static const QStringList sameWidths{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                        QStringLiteral("Arimo")};
+    const QString family = QFontInfo(arialFont()).family();
+    if (sameWidths.contains(family))
+        return;
+    const QString line = QStringLiteral("Вестарь: нет шрифта Arial или Liberation Sans, тексты окон выводятся шрифтом "
+                                        "«%1» и могут не поместиться; установите пакет fonts-liberation2.\n")
+                             .arg(family);
+    std::fputs(line.toUtf8().constData(), stderr);
 }

@@ -19,3 +19,7 @@ private:
     bool m_canShowWindows = true;
     std::thread m_fontconfig;
 };
+
+// Where the windows' Arial resolves to a font of other widths, their texts may not fit: one line on
+// standard error then names the package to install. Needs the application.
+void warnWithoutArialMetrics();

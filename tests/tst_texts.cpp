@@ -170,7 +170,7 @@ void TextsTest::aboutText()
     QCOMPARE(lines.size(), 6);
     QCOMPARE(lines[0], QString(29, '*'));
     QCOMPARE(lines[1], QStringLiteral("Vestar"));
-    QCOMPARE(lines[2], QStringLiteral("Version 1.1"));
+    QCOMPARE(lines[2], QStringLiteral("Version " VESTAR_VERSION)); // the version the build sets
     QVERIFY(lines[3].contains("2026"));
     QVERIFY(lines[4].contains(QStringLiteral("Вестар")));
     QCOMPARE(lines[5], QString(29, '*'));
