@@ -1,9 +1,11 @@
 #!/usr/bin/python3
-"""Start-up time, memory, idle CPU and click-to-window latency of Vestar against a bare Qt window.
+"""Start-up time, memory, idle CPU and wake-ups, and click-to-window latency of Vestar against a bare Qt window.
 
 Runs on an X display (Xvfb) with python3-xlib: a window is shown when its top-level window is mapped (MapNotify)
 and the program has drawn its first frame into it (the first DAMAGE report after which the window holds more
-than the server's uniform fill); clicks and keys are sent through XTEST; memory and CPU time come from /proc.
+than the server's uniform fill); clicks and keys are sent through XTEST; memory, CPU time and context switches
+come from /proc. Idle figures are taken with the main window shown, then with it unmapped by the benchmark, as a
+window manager unmaps a window it minimises or moves to another desktop (Xvfb has no window manager).
 """
 import argparse
 import os
@@ -22,6 +24,26 @@ def cpu_seconds(pid):
         with open(f"/proc/{pid}/task/{task}/schedstat") as f:
             total += int(f.read().split()[0])
     return total / 1e9
+
+
+def wakeups(pid):
+    """Voluntary context switches of all the process's threads: each is a thread going to sleep until something
+    wakes it (/proc/PID/status counts the main thread alone)."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{task}/status") as f:
+            for line in f:
+                if line.startswith("voluntary_ctxt_switches:"):
+                    total += int(line.split()[1])
+    return total
+
+
+def idle_rates(pid, seconds):
+    """CPU in % of a core and wake-ups per second over the given idle time."""
+    c0, w0, t0 = cpu_seconds(pid), wakeups(pid), time.monotonic()
+    time.sleep(seconds)
+    elapsed = time.monotonic() - t0
+    return (cpu_seconds(pid) - c0) / elapsed * 100, (wakeups(pid) - w0) / elapsed
 
 
 def rss_mib(pid):
@@ -81,6 +103,13 @@ class Screen:
             self.d.damage_destroy(report)
             self.d.sync()
 
+    def unmap(self, window, timeout=5.0):
+        window.unmap()
+        self.d.sync()
+        for e, _ in self.events(timeout, "the window stayed mapped"):
+            if e.type == X.UnmapNotify and e.window.id == window.id:
+                return
+
     def wait_popup(self, timeout=5.0):
         for e, _ in self.events(timeout, "no popup"):
             if e.type == X.MapNotify and e.override:
@@ -129,14 +158,15 @@ def stop(proc):
 
 
 def measure_start(screen, program, idle):
-    proc, _, (mapped_ms, drawn_ms) = start(screen, program)
+    proc, window, (mapped_ms, drawn_ms) = start(screen, program)
     time.sleep(0.7)
     rss = rss_mib(proc.pid)
-    c0, t0 = cpu_seconds(proc.pid), time.monotonic()
-    time.sleep(idle)
-    cpu = (cpu_seconds(proc.pid) - c0) / (time.monotonic() - t0) * 100
+    cpu_shown, wakeups_shown = idle_rates(proc.pid, idle)
+    screen.unmap(window)
+    time.sleep(0.5)
+    cpu_unmapped, wakeups_unmapped = idle_rates(proc.pid, idle)
     stop(proc)
-    return drawn_ms, mapped_ms, rss, cpu
+    return drawn_ms, mapped_ms, rss, cpu_shown, wakeups_shown, cpu_unmapped, wakeups_unmapped
 
 
 def measure_clicks(screen, program, rounds):
@@ -194,7 +224,9 @@ def main():
     ap.add_argument("--runs", type=int, default=9)
     ap.add_argument("--idle", type=float, default=5.0)
     ap.add_argument("--rounds", type=int, default=5)
+    ap.add_argument("--names", default="vestar,bare Qt", help="column titles; for paired runs of two builds")
     a = ap.parse_args()
+    names = a.names.split(",")
 
     screen = Screen()
     results = {"vestar": [], "bare": []}
@@ -206,15 +238,23 @@ def main():
     def med(name, i):
         return statistics.median(r[i] for r in results[name])
 
-    print(f"medians of {a.runs} runs each, idle CPU over {a.idle:g} s")
-    print(f"{'':28}{'vestar':>10}{'bare Qt':>10}{'ratio':>8}")
+    def spread(name, i):
+        values = [r[i] for r in results[name]]
+        return f"{min(values):.2f}-{max(values):.2f}"
+
+    print(f"medians of {a.runs} runs each, idle figures over {a.idle:g} s; wake-ups are voluntary context switches")
+    print(f"{'':34}{names[0]:>10}{names[1]:>10}{'ratio':>8}{names[0] + ' min-max':>17}{names[1] + ' min-max':>18}")
     rows = (("start to first frame", "ms"), ("start to mapped", "ms"), ("resident memory", "MiB"),
-            ("idle CPU", "% core"))
+            ("idle CPU, shown", "% core"), ("wake-ups, shown", "/s"),
+            ("idle CPU, unmapped", "% core"), ("wake-ups, unmapped", "/s"))
     for i, (label, unit) in enumerate(rows):
         v, b = med("vestar", i), med("bare", i)
         ratio = f"{v / b:8.2f}" if b > 0.05 else f"{'-':>8}"
-        print(f"{label + ' (' + unit + ')':28}{v:10.2f}{b:10.2f}{ratio}")
+        ranges = f"{spread('vestar', i):>17}{spread('bare', i):>18}"
+        print(f"{label + ' (' + unit + ')':34}{v:10.2f}{b:10.2f}{ratio}{ranges}")
 
+    if not a.rounds:
+        return
     lat = measure_clicks(screen, a.vestar, a.rounds)
     print(f"\nclick to window shown (ms), {a.rounds} rounds")
     print(f"{'':30}{'median':>8}{'max':>8}")

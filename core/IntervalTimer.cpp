@@ -1,7 +1,5 @@
 #include "core/IntervalTimer.h"
 
-#include <algorithm>
-
 // Each tick is scheduled only after the previous one has been handled: a repeating QTimer would catch up
 // after a slow handler and tick sooner than the minimum.
 IntervalTimer::IntervalTimer(QObject *parent) : QObject(parent)
@@ -10,24 +8,35 @@ IntervalTimer::IntervalTimer(QObject *parent) : QObject(parent)
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         emit timeout();
-        if (m_interval != 0 && !m_timer.isActive())
-            m_timer.start(std::max(m_interval, kMinimumTick));
+        if (!m_timer.isActive())
+            schedule();
     });
-}
-
-void IntervalTimer::setInterval(int ms)
-{
-    m_interval = std::max(ms, 0);
-    if (m_interval == 0) {
-        m_timer.stop();
-        return;
-    }
-    const int tick = std::max(m_interval, kMinimumTick);
-    if (!m_timer.isActive() || m_timer.interval() != tick)
-        m_timer.start(tick);
 }
 
 IntervalTimer::IntervalTimer(const char *name, QObject *parent) : IntervalTimer(parent)
 {
     setObjectName(QLatin1String(name));
+}
+
+void IntervalTimer::setInterval(int ms)
+{
+    m_interval = std::max(ms, 0);
+    schedule();
+}
+
+void IntervalTimer::setPaused(bool paused)
+{
+    m_paused = paused;
+    schedule();
+}
+
+void IntervalTimer::schedule()
+{
+    if (m_interval == 0 || m_paused) {
+        m_timer.stop();
+        return;
+    }
+    const int tick = effectiveInterval();
+    if (!m_timer.isActive() || m_timer.interval() != tick)
+        m_timer.start(tick);
 }

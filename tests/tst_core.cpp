@@ -39,6 +39,9 @@ private slots:
     void timerIntervals();
     void timerNeverTicksFasterThanMinimum();
     void timerKeepsItsMinimumAfterSlowTicks();
+    void timerPause_data();
+    void timerPause();
+    void timerPausedInsideItsTick();
     void kindRows_data();
     void kindRows();
     void kindsOfOptions();
@@ -349,6 +352,70 @@ void CoreTest::timerKeepsItsMinimumAfterSlowTicks()
         QVERIFY2(starts[i] - starts[i - 1] >= 14'500'000, qPrintable(QString::number(starts[i] - starts[i - 1])));
     QTest::qWait(40);
     QCOMPARE(starts.size(), 8); // stopped from inside a tick
+}
+
+// clang-format off
+void CoreTest::timerPause_data()
+{
+    QTest::addColumn<int>("before"); // the interval when it is paused
+    QTest::addColumn<int>("during"); // an interval asked for while paused, or -1
+    QTest::addColumn<int>("after");  // the interval it reports, paused and resumed
+
+    QTest::newRow("running")              << 10 << -1 << 10;
+    QTest::newRow("slow")                 << 20 << -1 << 20;
+    QTest::newRow("stopped")              << 0  << -1 << 0;
+    QTest::newRow("started while paused") << 0  << 10 << 10;
+    QTest::newRow("stopped while paused") << 10 << 0  << 0;
+    QTest::newRow("slowed while paused")  << 10 << 20 << 20;
+}
+// clang-format on
+
+void CoreTest::timerPause()
+{
+    QFETCH(int, before);
+    QFETCH(int, during);
+    QFETCH(int, after);
+    IntervalTimer timer;
+    QSignalSpy ticks(&timer, &IntervalTimer::timeout);
+    timer.setInterval(before);
+    timer.setPaused(true);
+    if (during >= 0)
+        timer.setInterval(during);
+    QCOMPARE(timer.interval(), after);
+    QVERIFY(!timer.isTicking());
+    QTest::qWait(80);
+    QCOMPARE(ticks.count(), 0);
+
+    timer.setPaused(false);
+    QCOMPARE(timer.interval(), after);
+    QCOMPARE(timer.effectiveInterval(), after == 0 ? 0 : std::max(after, IntervalTimer::kMinimumTick));
+    QCOMPARE(timer.isTicking(), after != 0);
+    if (after != 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 2000);
+    } else {
+        QTest::qWait(60);
+        QCOMPARE(ticks.count(), 0);
+    }
+}
+
+// A pause that comes while a tick is handled (the pulse yields to pending events inside its tick) holds:
+// the tick must not schedule the next one.
+void CoreTest::timerPausedInsideItsTick()
+{
+    IntervalTimer timer;
+    int count = 0;
+    connect(&timer, &IntervalTimer::timeout, [&] {
+        if (++count == 3)
+            timer.setPaused(true);
+    });
+    timer.setInterval(10);
+    QTRY_COMPARE_WITH_TIMEOUT(count, 3, 2000);
+    QVERIFY(!timer.isTicking());
+    QTest::qWait(80);
+    QCOMPARE(count, 3);
+    QCOMPARE(timer.interval(), 10);
+    timer.setPaused(false);
+    QTRY_VERIFY_WITH_TIMEOUT(count >= 5, 2000);
 }
 
 // clang-format off

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
 using support::child;
 
@@ -41,6 +42,9 @@ private slots:
     void promptLabelPaintsItsColour();
     void pulseRepaintsOnlyItsLabel();
     void clickInsidePulseYieldOpensModal();
+    void pulsePausesWhileHidden_data();
+    void pulsePausesWhileHidden();
+    void scrollAndFadePauseWhileHidden();
 
 private:
     template <typename T> T *get(const char *name) { return m_fx.get<T>(name); }
@@ -441,6 +445,131 @@ void EffectsTest::clickInsidePulseYieldOpensModal()
     QCOMPARE(Module1.FadeGreen, 45);
     QCOMPARE(Module1.FadeBlue, 145);
     QCOMPARE(pulse->interval(), 0); // stopped by the click; the step does not restart it
+}
+
+namespace {
+
+// Where a colour stands in the pulse's cycle of 102 steps: 0 white … 50 (255, 255, 5), then 51 (255, 255, 0)
+// … 101 (255, 5, 0).
+int pulsePosition(const QColor &colour)
+{
+    return colour.blue() > 0 ? (255 - colour.blue()) / 5 : 51 + (255 - colour.green()) / 5;
+}
+
+// Hides the window and waits until the window system reports it unexposed, as it does when the window
+// is unmapped or minimised.
+bool hideUntilUnexposed(QWidget *window)
+{
+    window->hide();
+    return QTest::qWaitFor([window] { return !window->windowHandle()->isExposed(); });
+}
+
+bool showUntilExposed(QWidget *window)
+{
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
+
+} // namespace
+
+// clang-format off
+void EffectsTest::pulsePausesWhileHidden_data()
+{
+    QTest::addColumn<int>("interval");
+
+    QTest::newRow("pulse at start")                 << 10;
+    QTest::newRow("slow pulse after no choice")     << 20;
+    QTest::newRow("pulse stopped by a help window") << 0;
+}
+// clang-format on
+
+// While the main window is not exposed nothing of the pulse ticks; exposed again, it goes on with the
+// next colour of its cycle, at the interval it had, which it reports all along.
+void EffectsTest::pulsePausesWhileHidden()
+{
+    QFETCH(int, interval);
+    QVERIFY(m_fx.start());
+    frmMain &window = *m_fx.window;
+    auto *pulse = get<IntervalTimer>("Timer2");
+    if (interval == kSlowPulseInterval) {
+        auto nothing = support::answerMessage();
+        QTest::mouseClick(get<QWidget>("cmdGo"), Qt::LeftButton);
+        QVERIFY(nothing->seen);
+    } else if (interval == 0) {
+        support::whenModal([](QWidget *help) { help->close(); });
+        get<QAction>("mnuFate")->trigger();
+    }
+    QCOMPARE(pulse->interval(), interval);
+
+    auto *label = get<QLabel>("lblFR");
+    QList<QColor> painted; // after each tick
+    connect(pulse, &IntervalTimer::timeout, &window, [&] { painted << textColour(label); });
+    const bool running = interval != 0;
+    if (running)
+        QTRY_VERIFY(painted.size() >= 5);
+
+    QVERIFY(hideUntilUnexposed(&window));
+    QVERIFY(!pulse->isTicking());
+    const qsizetype before = painted.size();
+    const QColor colour = textColour(label);
+    const auto [phase, green, blue] = std::tuple(Module1.PulsePhase, Module1.FadeGreen, Module1.FadeBlue);
+    QTest::qWait(20 * pulse->effectiveInterval() + 100);
+    QCOMPARE(painted.size(), before);
+    QCOMPARE(textColour(label), colour);
+    QCOMPARE(std::tuple(Module1.PulsePhase, Module1.FadeGreen, Module1.FadeBlue), std::tuple(phase, green, blue));
+    QCOMPARE(pulse->interval(), interval);
+
+    QVERIFY(showUntilExposed(&window));
+    QCOMPARE(pulse->interval(), interval);
+    QCOMPARE(pulse->isTicking(), running);
+    if (!running) {
+        QTest::qWait(100);
+        QVERIFY(painted.isEmpty());
+        QCOMPARE(textColour(label), colour);
+        return;
+    }
+    QTRY_VERIFY(painted.size() >= before + 5);
+    for (qsizetype i = 1; i < painted.size(); ++i)
+        QVERIFY2(pulsePosition(painted[i]) == (pulsePosition(painted[i - 1]) + 1) % 102,
+                 qPrintable(QStringLiteral("tick %1 of %2: %3 after %4")
+                                .arg(i)
+                                .arg(painted.size())
+                                .arg(painted[i].name(), painted[i - 1].name())));
+}
+
+// A secondary window's title scroll and fade hold while it is not exposed and finish once it is again.
+void EffectsTest::scrollAndFadePauseWhileHidden()
+{
+    QVERIFY(m_fx.start());
+    get<IntervalTimer>("Timer2")->setInterval(0);
+    Module1.ReadCode = 3;
+    frmRead window(m_fx.window.get());
+    auto *timer = child<IntervalTimer>(&window, "Timer1");
+    auto *text = child<QPlainTextEdit>(&window, "txtRead");
+    QCOMPARE(timer->interval(), 1);
+    QVERIFY(!timer->isTicking()); // not yet shown
+    QStringList titles;
+    connect(&window, &QWidget::windowTitleChanged, [&titles](const QString &title) { titles << title; });
+    QVERIFY(showUntilExposed(&window));
+    QTRY_VERIFY(Module1.AnimStep >= 25);
+
+    QVERIFY(hideUntilUnexposed(&window));
+    QVERIFY(!timer->isTicking());
+    QCOMPARE(timer->interval(), 1);
+    const qint16 step = Module1.AnimStep;
+    const QColor colour = textColour(text);
+    QVERIFY(step < 100);
+    QTest::qWait(200);
+    QCOMPARE(Module1.AnimStep, step);
+    QCOMPARE(textColour(text), colour);
+
+    QVERIFY(showUntilExposed(&window));
+    QTRY_COMPARE(timer->interval(), 0);
+    const QString title = QStringLiteral("О Числе Желаний Сердца");
+    QCOMPARE(titles.size(), 20);
+    for (int i = 0; i < titles.size(); ++i)
+        QCOMPARE(titles[i], QString(95 - 5 * i, ' ') + title.left(5 * (i + 1)));
+    QCOMPARE(textColour(text), kFadeEnd);
 }
 
 QTEST_MAIN(EffectsTest)

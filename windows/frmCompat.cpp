@@ -3,6 +3,7 @@
 #include "core/IntervalTimer.h"
 #include "core/Module1.h"
 #include "core/numbers.h"
+#include "effects/ExposureGate.h"
 #include "effects/effects.h"
 #include "ui_frmCompat.h"
 #include "windows/look.h"
@@ -13,6 +14,7 @@ frmCompat::frmCompat(QWidget *parent) : SecondaryWindow(parent), m_ui(std::make_
     finishTextBox(m_ui->txtCompat);
     closeOn(m_ui->cmdBack);
     Timer1 = new IntervalTimer("Timer1", this);
+    tickWhileExposed(Timer1, this);
     m_ui->txtCompat->setFocus();
     connect(Timer1, &IntervalTimer::timeout, this, &frmCompat::Timer1_Timer);
 

@@ -5,6 +5,7 @@
 #include "core/birthdate.h"
 #include "core/letters.h"
 #include "core/numbers.h"
+#include "effects/ExposureGate.h"
 #include "effects/effects.h"
 #include "ui_frmMain.h"
 #include "windows/MessageBox.h"
@@ -98,6 +99,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<U
 
     Timer1 = new IntervalTimer("Timer1", this);
     Timer2 = new IntervalTimer("Timer2", this);
+    tickWhileExposed(Timer1, this);
+    tickWhileExposed(Timer2, this);
     connect(Timer1, &IntervalTimer::timeout, this, &frmMain::Timer1_Timer);
     connect(Timer2, &IntervalTimer::timeout, this, &frmMain::Timer2_Timer);
     connect(Option1, &QButtonGroup::idClicked, this, &frmMain::Option1_Click);

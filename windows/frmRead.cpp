@@ -3,6 +3,7 @@
 #include "core/IntervalTimer.h"
 #include "core/Module1.h"
 #include "core/numbers.h"
+#include "effects/ExposureGate.h"
 #include "effects/effects.h"
 #include "ui_frmRead.h"
 #include "windows/frmCompat.h"
@@ -14,6 +15,7 @@ frmRead::frmRead(QWidget *parent) : SecondaryWindow(parent), m_ui(std::make_uniq
     finishTextBox(m_ui->txtRead);
     closeOn(m_ui->cmdBack);
     Timer1 = new IntervalTimer("Timer1", this);
+    tickWhileExposed(Timer1, this);
     connect(m_ui->cmdCompat, &QPushButton::clicked, this, &frmRead::cmdCompat_Click);
     connect(Timer1, &IntervalTimer::timeout, this, &frmRead::Timer1_Timer);
 
