@@ -26,6 +26,8 @@ private slots:
     void iconAtDevicePixels_data();
     void iconAtDevicePixels();
     void handPointer();
+    void handPointerHotSpot_data();
+    void handPointerHotSpot();
 
 private:
     support::MainFixture m_fx;
@@ -84,6 +86,26 @@ void HighDensityTest::handPointer()
     const QImage image = cursor.pixmap().toImage();
     QCOMPARE(image.pixelColor(20, 4).alpha(), 255); // the finger, two pixels a unit
     QCOMPARE(image.pixelColor(2, 2).alpha(), 0);    // clear around it
+}
+
+// clang-format off
+void HighDensityTest::handPointerHotSpot_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QPoint>("hotSpot");
+    QTest::newRow("X11, ratio 2: in the image's pixels") << 2.0 << "xcb" << QPoint(18, 2);
+    QTest::newRow("X11, ratio 1") << 1.0 << "xcb" << QPoint(9, 1);
+    QTest::newRow("Wayland, ratio 2: in the picture's units") << 2.0 << "wayland" << QPoint(9, 1);
+    QTest::newRow("Windows, ratio 2") << 2.0 << "windows" << QPoint(9, 1);
+}
+// clang-format on
+
+void HighDensityTest::handPointerHotSpot()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QString, platform);
+    QTEST(::handPointer(ratio, platform).hotSpot(), "hotSpot");
 }
 
 int main(int argc, char *argv[])

@@ -5,6 +5,7 @@
 #include "windows/look.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -43,7 +44,7 @@ void frmAbout::Form_Load(const QWidget *mainWindow)
     m_ui->Label1->setText(displayText(7));
     setTextColour(m_ui->Label1, kAboutText);
     setTextColour(m_ui->Label4, kAddressBlue);
-    m_ui->Label4->setCursor(handPointer(devicePixelRatioF()));
+    m_ui->Label4->setCursor(handPointer(devicePixelRatioF(), QGuiApplication::platformName()));
     setWindowTitle(QStringLiteral("О программе"));
 }
 

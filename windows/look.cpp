@@ -87,9 +87,14 @@ QPixmap picture(const QString &name, qreal devicePixelRatio)
     return QPixmap(path + QStringLiteral(".png"));
 }
 
-QCursor handPointer(qreal devicePixelRatio)
+QCursor handPointer(qreal devicePixelRatio, const QString &platform)
 {
-    return QCursor(picture(QStringLiteral("pointer"), devicePixelRatio), 9, 1); // the fingertip
+    const QPixmap pixmap = picture(QStringLiteral("pointer"), devicePixelRatio);
+    QPoint fingertip(9, 1);
+    // Qt's X11 plug-in takes the hot spot in the image's own pixels; the others, in the picture's units.
+    if (platform == QLatin1String("xcb"))
+        fingertip *= pixmap.devicePixelRatio();
+    return QCursor(pixmap, fingertip.x(), fingertip.y());
 }
 
 namespace {

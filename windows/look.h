@@ -56,8 +56,9 @@ QPoint centredFramePosition(const QRect &screen, const QSize &frame);
 // device pixel ratio; either way the pixmap covers the picture's size in device-independent pixels.
 QPixmap picture(const QString &name, qreal devicePixelRatio);
 inline constexpr QSize kBackgroundSize{390, 217};
-// The hand over the contact address, of its size and sharp at this device pixel ratio.
-QCursor handPointer(qreal devicePixelRatio);
+// The hand over the contact address, of its size and sharp at this device pixel ratio, its fingertip the hot
+// spot on the named platform plug-in (QGuiApplication::platformName()).
+QCursor handPointer(qreal devicePixelRatio, const QString &platform);
 
 // A style, owned by `owner`, for the controls whose focus mark must show on a dark background: it draws the
 // mark in the control's own text colour.
