@@ -292,7 +292,8 @@ void MainWindowTest::helpMenuFromKeyboard()
     QCOMPARE(QKeySequence::mnemonic(help->title()), QKeySequence(Qt::ALT | Qt::Key(u'П')));
 }
 
-// Reached with Tab, an option button shows a focus mark that stands out from the dark blue at least 3:1.
+// Reached with Tab, an option button shows a focus mark that stands out at least 3:1 from the dark blue it is
+// drawn on (the base style's own mark, tinted for a light background, hardly does).
 void MainWindowTest::optionFocusMarkShowsOnDarkBlue()
 {
     QVERIFY(QTest::qWaitForWindowActive(m_fx.window.get()));
@@ -306,8 +307,7 @@ void MainWindowTest::optionFocusMarkShowsOnDarkBlue()
     int standingOut = 0;
     for (int y = 0; y < focused.height(); ++y)
         for (int x = 0; x < focused.width(); ++x)
-            if (focused.pixel(x, y) != unfocused.pixel(x, y) &&
-                support::contrastRatio(focused.pixelColor(x, y), kWindowBlue) >= 3.0)
+            if (support::contrastRatio(focused.pixelColor(x, y), unfocused.pixelColor(x, y)) >= 3.0)
                 ++standingOut;
     const int textWidth = option->fontMetrics().horizontalAdvance(option->text());
     QVERIFY2(standingOut >= textWidth * 2, qPrintable(QString::number(standingOut)));

@@ -72,6 +72,7 @@ private slots:
     void aboutAddressFromKeyboard();
     void accessibleTrees_data();
     void accessibleTrees();
+    void aboutAccessibleTree();
     void messageBoxAccessibleTree();
     void messageBoxFitsItsTitle_data();
     void messageBoxFitsItsTitle();
@@ -443,6 +444,27 @@ void WindowsTest::accessibleTrees()
     support::whenModal(inspect);
     QTest::mouseClick(get<QWidget>("cmdGo"), Qt::LeftButton);
     QVERIFY(inspected);
+}
+
+// The about window as a screen reader finds it: its title, the text with plain line breaks, the address as a
+// control the keyboard reaches, no image.
+void WindowsTest::aboutAccessibleTree()
+{
+    frmAbout window(m_fx.window.get());
+    const QString tree = support::describeTree(&window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name), QStringLiteral("О программе"));
+    QAccessibleInterface *text = support::accessibleControl(&window, "Label1");
+    QVERIFY2(text, qPrintable(tree));
+    QVERIFY(text->text(QAccessible::Name).startsWith("*****************************\nVestar\nVersion 1.1\n"));
+    QAccessibleInterface *address = support::accessibleControl(&window, "Label4");
+    QVERIFY2(address, qPrintable(tree));
+    QCOMPARE(address->text(QAccessible::Name), frmAbout::contactAddress());
+    QVERIFY(address->state().focusable);
+    QVERIFY2(support::accessibleControl(&window, "cmdBack"), qPrintable(tree));
+    for (QAccessibleInterface *node : support::accessibleTree(&window)) {
+        QVERIFY2(node->role() != QAccessible::Graphic, qPrintable(tree));
+        QVERIFY2(!node->text(QAccessible::Name).contains(u'\r'), qPrintable(tree));
+    }
 }
 
 // A message as a screen reader finds it: the alert named by its title, the message and the OK button, and
