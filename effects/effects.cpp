@@ -68,6 +68,7 @@ void startTitleScroll(IntervalTimer *timer, QWidget *window, const QString &titl
     timer->setInterval(kEffectInterval);
     m.AnimCaption = QString(kScrollWidth, u' ');
     m.AnimTitle = title;
+    window->setAccessibleName(title); // a screen reader has the whole title while it slides in
 }
 
 void claimFade(QPlainTextEdit *box)

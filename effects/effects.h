@@ -25,7 +25,7 @@ void PulseLabelStep();
 
 // A load handler's claim of the title scroll, which then starts on the window's timer. A previous owner
 // whose timer still runs is finished at once (whole title, final text colour) and its timer stopped, so no
-// timer works on another window's state.
+// timer works on another window's state. The window's accessible name is the whole title from the start.
 void startTitleScroll(IntervalTimer *timer, QWidget *window, const QString &title);
 // After the scroll's claim, which may finish the previous owner's text box.
 void claimFade(QPlainTextEdit *box);

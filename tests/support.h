@@ -7,15 +7,20 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QImage>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -156,6 +161,70 @@ inline bool isArial(const QFont &font)
 {
     return font.families().contains(QStringLiteral("Arial")) &&
            QFontInfo(font).family() == QStringLiteral("Liberation Sans");
+}
+
+// The relative luminance of a colour and the contrast ratio of two, as WCAG defines them.
+inline double relativeLuminance(const QColor &colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+inline double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The lowest contrast of `text` against the pixels of `picture` inside `area`.
+inline double lowestContrast(const QImage &picture, const QRect &area, const QColor &text)
+{
+    double lowest = 21;
+    const QRect inside = area.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            lowest = std::min(lowest, contrastRatio(picture.pixelColor(x, y), text));
+    return lowest;
+}
+
+// A window's accessible tree as a screen reader walks it, depth first, the window first.
+inline QList<QAccessibleInterface *> accessibleTree(QWidget *window)
+{
+    QList<QAccessibleInterface *> tree;
+    QList<QAccessibleInterface *> pending = {QAccessible::queryAccessibleInterface(window)};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface *node = pending.takeFirst();
+        if (!node)
+            continue;
+        tree << node;
+        QList<QAccessibleInterface *> children;
+        for (int i = 0; i < node->childCount(); ++i)
+            children << node->child(i);
+        pending = children + pending;
+    }
+    return tree;
+}
+
+// The element of the tree that stands for the control of this object name; null where the tree has none.
+inline QAccessibleInterface *accessibleControl(QWidget *window, const QString &name)
+{
+    for (QAccessibleInterface *node : accessibleTree(window))
+        if (node->object() && node->object()->objectName() == name)
+            return node;
+    return nullptr;
+}
+
+// One line a element: role, object name, name and description, for failure messages.
+inline QString describeTree(QWidget *window)
+{
+    QStringList lines;
+    for (QAccessibleInterface *node : accessibleTree(window))
+        lines << QStringLiteral("%1 %2 \"%3\" \"%4\"")
+                     .arg(int(node->role()))
+                     .arg(node->object() ? node->object()->objectName() : QString(), node->text(QAccessible::Name),
+                          node->text(QAccessible::Description));
+    return lines.join(u'\n');
 }
 
 template <typename T> T *child(const QObject *parent, const char *name)

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -36,6 +37,13 @@ private slots:
     void layout();
     void coloursAndFonts();
     void centredOnScreen();
+    void centredFramePosition_data();
+    void centredFramePosition();
+    void accessibleTree();
+    void accessibleNameIsWholeTitleAtOnce();
+    void helpMenuFromKeyboard();
+    void optionFocusMarkShowsOnDarkBlue();
+    void menusUseWindowsFamily();
     void tabOrder();
     void dateListsContents();
     void optionSwitching();
@@ -75,7 +83,7 @@ void MainWindowTest::startState()
     QCOMPARE(m_fx.window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
              Qt::WindowFlags());
     QCOMPARE(m_fx.window->windowIcon().availableSizes(),
-             QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+             QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {96, 96}, {128, 128}}));
 
     for (const char *shown : {"fraMain", "Option1_0", "Option1_1", "Option1_2", "Option1_3", "cmdGo", "lblFR"})
         QVERIFY2(get<QWidget>(shown)->isVisible(), shown);
@@ -102,7 +110,7 @@ void MainWindowTest::startState()
     QCOMPARE(get<QLineEdit>("txtName")->maxLength(), 32767); // no limit of ours
     auto *help = get<QMenu>("mnuHelp");
     QVERIFY(help);
-    QCOMPARE(help->title(), QStringLiteral("Помощь"));
+    QCOMPARE(help->title(), QStringLiteral("&Помощь")); // shown as "Помощь", Alt+П opens it
     QVERIFY(m_fx.window->menuBar()->actions().contains(help->menuAction()));
 
     QCOMPARE(Module1.DayDigit + Module1.MonthDigit + Module1.YearDigit, 0);
@@ -174,11 +182,144 @@ void MainWindowTest::coloursAndFonts()
     }
 }
 
+// The frame, title bar included, is centred once the window system has framed the window.
 void MainWindowTest::centredOnScreen()
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY(qAbs(m_fx.window->x() + m_fx.window->width() / 2 - screen.width() / 2) <= 1);
-    QVERIFY(qAbs(m_fx.window->y() + m_fx.window->height() / 2 - screen.height() / 2) <= 1);
+    QTRY_VERIFY(qAbs(m_fx.window->frameGeometry().center().x() - screen.center().x()) <= 1);
+    QTRY_VERIFY(qAbs(m_fx.window->frameGeometry().center().y() - screen.center().y()) <= 1);
+}
+
+// clang-format off
+void MainWindowTest::centredFramePosition_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("1024 x 768, frame without decoration") << QRect(0, 0, 1024, 768) << QSize(384, 226) << QPoint(320, 271);
+    QTest::newRow("1024 x 768, 22 px title bar and 1 px border") << QRect(0, 0, 1024, 768) << QSize(386, 249) << QPoint(319, 260);
+    QTest::newRow("second screen to the right") << QRect(1920, 0, 1280, 1024) << QSize(386, 249) << QPoint(2367, 388);
+}
+// clang-format on
+
+void MainWindowTest::centredFramePosition()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QSize, frame);
+    QTEST(::centredFramePosition(screen, frame), "position");
+}
+
+// What a screen reader finds in the main window: every control named, the date lists told apart by their
+// description whatever they show, no line break with a carriage return.
+void MainWindowTest::accessibleTree()
+{
+    QWidget *window = m_fx.window.get();
+    const auto named = [window](const char *name) { return support::accessibleControl(window, name); };
+    const QString tree = support::describeTree(window);
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
+    QCOMPARE(root->text(QAccessible::Name), QStringLiteral("Вестарь"));
+
+    const std::vector<std::tuple<const char *, QAccessible::Role, QString>> controls = {
+        {"fraMain", QAccessible::Grouping, "Что бы Вы хотели узнать?"},
+        {"Option1_0", QAccessible::RadioButton, "Число Судьбы"},
+        {"Option1_1", QAccessible::RadioButton, "Число Желаний Сердца"},
+        {"Option1_2", QAccessible::RadioButton, "Число Индивидуальности"},
+        {"Option1_3", QAccessible::RadioButton, "Число Выражения"},
+        {"cmdGo", QAccessible::Button, "Вычислить!"},
+        {"txtName", QAccessible::EditableText, "Имя и фамилия"},
+        {"lblName", QAccessible::StaticText, "Введите, пожалуйста, Ваше имя и фамилию (только русские буквы!):"},
+        {"lblBirthDay", QAccessible::StaticText, "Выберите свой день рождения:"},
+        {"lblFR", QAccessible::StaticText, "Что бы Вы хотели узнать?"},
+    };
+    for (const auto &[name, role, text] : controls) {
+        QAccessibleInterface *control = named(name);
+        QVERIFY2(control, qPrintable(tree));
+        QCOMPARE(control->role(), role);
+        QCOMPARE(control->text(QAccessible::Name), text);
+    }
+    // The prompt is also the name field's label.
+    bool labelled = false;
+    for (const auto &[label, relation] : named("txtName")->relations(QAccessible::Label))
+        labelled = labelled || label->object() == get<QLabel>("lblName");
+    QVERIFY(labelled);
+
+    QTest::mouseClick(get<QRadioButton>("Option1_0"), Qt::LeftButton);
+    QVERIFY(support::pick(get<QComboBox>("cmbDay"), "6"));
+    QVERIFY(support::pick(get<QComboBox>("cmbMon"), "июня"));
+    const std::vector<std::pair<const char *, QString>> lists = {
+        {"cmbDay", "День"}, {"cmbMon", "Месяц"}, {"cmbYear", "Год"}};
+    for (const auto &[name, description] : lists) {
+        QAccessibleInterface *list = named(name);
+        QVERIFY2(list, qPrintable(tree));
+        QCOMPARE(list->role(), QAccessible::ComboBox);
+        QCOMPARE(list->text(QAccessible::Description), description);
+    }
+    QCOMPARE(named("cmbDay")->text(QAccessible::Value), QStringLiteral("6"));
+
+    QAccessibleInterface *menuBar = nullptr;
+    for (QAccessibleInterface *node : support::accessibleTree(window)) {
+        QVERIFY2(!node->text(QAccessible::Name).contains(u'\r'), qPrintable(node->text(QAccessible::Name)));
+        if (node->role() == QAccessible::MenuBar)
+            menuBar = node;
+    }
+    QVERIFY(menuBar);
+    QCOMPARE(menuBar->childCount(), 1);
+    QCOMPARE(menuBar->child(0)->text(QAccessible::Name), QStringLiteral("Помощь"));
+}
+
+// The title slides in over a third of a second; the name a screen reader reads is whole from the start.
+void MainWindowTest::accessibleNameIsWholeTitleAtOnce()
+{
+    m_fx.stop();
+    m_fx.create();
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(m_fx.window.get());
+    QVERIFY(m_fx.window->windowTitle().trimmed().isEmpty());
+    QCOMPARE(root->text(QAccessible::Name), QStringLiteral("Вестарь"));
+    m_fx.window->show();
+    QTRY_COMPARE(m_fx.window->windowTitle(), QStringLiteral("Вестарь"));
+    QCOMPARE(root->text(QAccessible::Name), QStringLiteral("Вестарь"));
+}
+
+void MainWindowTest::helpMenuFromKeyboard()
+{
+    auto *help = get<QMenu>("mnuHelp");
+    QVERIFY(QTest::qWaitForWindowActive(m_fx.window.get()));
+    QTest::keyClick(get<QWidget>("cmdGo"), Qt::Key_F10);
+    QTRY_VERIFY(help->isVisible());
+    QTest::keyClick(help, Qt::Key_Escape);
+    QTRY_VERIFY(!help->isVisible());
+
+    QCOMPARE(QKeySequence::mnemonic(help->title()), QKeySequence(Qt::ALT | Qt::Key(u'П')));
+}
+
+// Reached with Tab, an option button shows a focus mark that stands out at least 3:1 from the dark blue it is
+// drawn on (the base style's own mark, tinted for a light background, hardly does).
+void MainWindowTest::optionFocusMarkShowsOnDarkBlue()
+{
+    QVERIFY(QTest::qWaitForWindowActive(m_fx.window.get()));
+    auto *option = get<QRadioButton>("Option1_0");
+    const QImage unfocused = option->grab().toImage();
+    get<QWidget>("cmdGo")->setFocus();
+    QTest::keyClick(get<QWidget>("cmdGo"), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), option);
+    const QImage focused = option->grab().toImage();
+    QCOMPARE(focused.size(), unfocused.size());
+    int standingOut = 0;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (support::contrastRatio(focused.pixelColor(x, y), unfocused.pixelColor(x, y)) >= 3.0)
+                ++standingOut;
+    const int textWidth = option->fontMetrics().horizontalAdvance(option->text());
+    QVERIFY2(standingOut >= textWidth * 2, qPrintable(QString::number(standingOut)));
+}
+
+// The menus are in the windows' Arial, not in the desktop's own family.
+void MainWindowTest::menusUseWindowsFamily()
+{
+    QCOMPARE(QFontInfo(get<QMenu>("mnuHelp")->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(m_fx.window->menuBar()->font()).family(), QStringLiteral("Liberation Sans"));
+    QMenu contextMenu; // as the name field's own menu is
+    QCOMPARE(QFontInfo(contextMenu.font()).family(), QStringLiteral("Liberation Sans"));
 }
 
 // The focusable controls in the chain from "Вычислить!": Tab goes through the date lists from year to day.

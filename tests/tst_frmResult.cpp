@@ -4,6 +4,7 @@
 #include "core/Module1.h"
 #include "core/platform.h"
 #include "tests/support.h"
+#include "windows/FittedLabel.h"
 #include "windows/frmMain.h"
 #include "windows/look.h"
 
@@ -28,6 +29,12 @@ private slots:
     void results_data();
     void results();
     void resultWindowLook();
+    void enterCalculates_data();
+    void enterCalculates();
+    void explanationFitsAboveCaption_data();
+    void explanationFitsAboveCaption();
+    void explanationContrast_data();
+    void explanationContrast();
     void closingDiscardsAndReopeningRebuilds();
     void displacedMainTitleIsFinished();
 
@@ -169,7 +176,7 @@ void ResultTest::results()
     calculateAndInspect([&](QWidget *result) {
         QCOMPARE(result->objectName(), QStringLiteral("frmResult"));
         QCOMPARE(child<QLabel>(result, "lblRes2")->text(), caption);
-        QCOMPARE(child<QLabel>(result, "lblRes")->text(), lines.join("\r\n"));
+        QCOMPARE(child<QLabel>(result, "lblRes")->text(), lines.join("\n"));
         QTRY_COMPARE(result->windowTitle(), caption);
         QCOMPARE(result->pos(), QPoint(210, 110));
         QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(result, "cmdRead"));
@@ -205,13 +212,137 @@ void ResultTest::resultWindowLook()
         QVERIFY(res->wordWrap());
         QCOMPARE(child<QPushButton>(result, "cmdBack")->text(), QStringLiteral("Назад"));
         QCOMPARE(child<QPushButton>(result, "cmdRead")->text(), QStringLiteral("Прочитать"));
-        auto *picture = child<QLabel>(result, "picBackground");
-        QCOMPARE(picture->geometry(), QRect(0, 0, 390, 217));
-        QCOMPARE(picture->pixmap().size(), QSize(390, 217));
-        const QImage image = picture->pixmap().toImage();
+        // The picture is the window's own background: no control shows it.
+        QVERIFY(!result->findChild<QLabel *>("picBackground"));
+        QImage image(result->size(), QImage::Format_RGB32);
+        result->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
         QVERIFY(image.pixelColor(0, 0).blue() > image.pixelColor(0, 0).red() + 60); // dark blue at the top
-        QVERIFY(image.pixelColor(0, 216).lightness() > 230);                        // near white at the bottom
+        QVERIFY(image.pixelColor(383, 216).lightness() > 230);                      // near white at the bottom
+        QCOMPARE(image.pixelColor(0, 217), QColor(Qt::white));                      // the strip below it
         QCOMPARE(result->palette().color(QPalette::Window), QColor(Qt::white));
+    });
+}
+
+// clang-format off
+void ResultTest::enterCalculates_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter in the name field") << "txtName" << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter in the name field") << "txtName" << int(Qt::Key_Enter);
+    QTest::newRow("Enter on Вычислить!") << "cmdGo" << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter on Вычислить!") << "cmdGo" << int(Qt::Key_Enter);
+    QTest::newRow("Space on Вычислить!") << "cmdGo" << int(Qt::Key_Space);
+}
+// clang-format on
+
+void ResultTest::enterCalculates()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QTest::mouseClick(get<QRadioButton>("Option1_3"), Qt::LeftButton);
+    support::typeText(get<QLineEdit>("txtName"), QStringLiteral("Иван Петров"));
+    QWidget *target = get<QWidget>(qPrintable(focus));
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+
+    QString caption;
+    support::inspectModal([&] { QTest::keyClick(target, Qt::Key(key)); },
+                          [&](QWidget *result) { caption = child<QLabel>(result, "lblRes2")->text(); },
+                          [](QWidget *result) { result->close(); });
+    QCOMPARE(caption, QStringLiteral("Число Выражения = 1"));
+    QCOMPARE(get<QLineEdit>("txtName")->text(), QStringLiteral("Иван Петров")); // Enter typed nothing
+}
+
+// clang-format off
+void ResultTest::explanationFitsAboveCaption_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("designSize"); // the explanation fits at 12 pt
+    const QString patronymic = QStringLiteral("Константин Константинович Константинопольский");
+    QTest::newRow("Fate, 29 December 1999") << 0 << "" << true;
+    QTest::newRow("Expression, Иван Петров") << 3 << "Иван Петров" << true;
+    QTest::newRow("Individuality, Иван Петров") << 2 << "Иван Петров" << true;
+    QTest::newRow("Heart's Desire, full name with patronymic") << 1 << patronymic << false;
+    QTest::newRow("Expression, full name with patronymic") << 3 << patronymic << false;
+    QTest::newRow("Expression, 254 characters, the longest name") << 3 << QString(254, u'А') << false;
+}
+// clang-format on
+
+// Every line of the account and the number show above the caption, at 12 pt whenever that fits, else at the
+// largest size that fits; a word longer than a line is broken, not cut off at the right.
+void ResultTest::explanationFitsAboveCaption()
+{
+    QFETCH(int, option);
+    QFETCH(QString, name);
+    QFETCH(bool, designSize);
+    fillIn(option, name, QStringLiteral("29"), QStringLiteral("декабря"), QStringLiteral("1999"));
+    calculateAndInspect([&](QWidget *result) {
+        auto *res = child<FittedLabel>(result, "lblRes");
+        const int room = child<QLabel>(result, "lblRes2")->y() - res->y();
+        QCOMPARE(room, 132);
+        const QList<QRect> lines = res->lineRects();
+        QVERIFY(lines.size() >= res->text().count('\n') + 1);
+        QVERIFY2(lines.last().bottom() < room, qPrintable(QString::number(lines.last().bottom())));
+        for (const QRect &line : lines)
+            QVERIFY2(line.right() < res->width(), qPrintable(QString::number(line.right())));
+        const qreal size = res->font().pointSizeF();
+        if (designSize) {
+            QCOMPARE(size, 12.0);
+        } else {
+            QVERIFY(size < 12.0);
+            FittedLabel larger;
+            larger.setGeometry(res->geometry());
+            larger.setFont(res->font());
+            larger.setText(res->text());
+            QFont font = res->font();
+            font.setPointSizeF(size + 0.25);
+            larger.setFont(font);
+            QVERIFY(larger.textHeight() > room); // a quarter point more would not fit
+        }
+        qInfo("%s: %.2f pt, %lld lines", QTest::currentDataTag(), size, qlonglong(lines.size()));
+    });
+}
+
+// clang-format off
+void ResultTest::explanationContrast_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Fate, 6 June 1965") << 0 << "";
+    QTest::newRow("Expression, Иван Петров") << 3 << "Иван Петров";
+    QTest::newRow("Heart's Desire, Иван Петров") << 1 << "Иван Петров";
+    QTest::newRow("Expression, full name with patronymic") << 3 << "Константин Константинович Константинопольский";
+    QTest::newRow("Expression, 254 characters") << 3 << QString(254, u'А');
+}
+// clang-format on
+
+// Each line of the light blue explanation against the picture behind it, at its lightest point; the purple
+// caption against the near white at the bottom.
+void ResultTest::explanationContrast()
+{
+    QFETCH(int, option);
+    QFETCH(QString, name);
+    fillIn(option, name, QStringLiteral("6"), QStringLiteral("июня"), QStringLiteral("1965"));
+    calculateAndInspect([&](QWidget *result) {
+        QImage behind(result->size(), QImage::Format_RGB32);
+        result->render(&behind, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        auto *res = child<FittedLabel>(result, "lblRes");
+        QStringList figures;
+        for (const QRect &line : res->lineRects()) {
+            const double contrast = support::lowestContrast(behind, line.translated(res->pos()), kLightBlue);
+            figures << QString::number(contrast, 'f', 2);
+            QVERIFY2(contrast >= 3.0, qPrintable(figures.join(' ')));
+        }
+        auto *caption = child<QLabel>(result, "lblRes2");
+        const QFontMetrics metrics(caption->font());
+        const QRect ink =
+            metrics.tightBoundingRect(caption->text()).translated(caption->x(), caption->y() + metrics.ascent());
+        const double captionContrast = support::lowestContrast(behind, ink, kResultPurple);
+        qInfo("%s: lines %s; caption %.2f", QTest::currentDataTag(), qPrintable(figures.join(' ')), captionContrast);
+        QVERIFY(captionContrast >= 3.0);                                      // large text
+        QVERIFY(support::relativeLuminance(behind.pixelColor(0, 180)) > 0.8); // near white under the caption
     });
 }
 
@@ -229,7 +360,7 @@ void ResultTest::closingDiscardsAndReopeningRebuilds()
     get<QLineEdit>("txtName")->setText(QStringLiteral("Ян"));
     calculateAndInspect([](QWidget *result) {
         QCOMPARE(child<QLabel>(result, "lblRes2")->text(), QStringLiteral("Число Выражения = 3"));
-        QVERIFY(child<QLabel>(result, "lblRes")->text().endsWith(QStringLiteral("\r\nЯн >>\r\nян >>\r\n66 >>\r\n3")));
+        QVERIFY(child<QLabel>(result, "lblRes")->text().endsWith(QStringLiteral("\nЯн >>\nян >>\n66 >>\n3")));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "core/platform.h"
 #include "effects/effects.h"
 #include "tests/support.h"
+#include "windows/MessageBox.h"
 #include "windows/frmAbout.h"
 #include "windows/frmCompat.h"
 #include "windows/frmMain.h"
@@ -14,6 +15,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -64,6 +68,14 @@ private slots:
     void aboutWindow();
     void aboutHover();
     void aboutMailLink();
+    void aboutAddressFromKeyboard_data();
+    void aboutAddressFromKeyboard();
+    void accessibleTrees_data();
+    void accessibleTrees();
+    void aboutAccessibleTree();
+    void messageBoxAccessibleTree();
+    void messageBoxFitsItsTitle_data();
+    void messageBoxFitsItsTitle();
     void typicalRequest();
     void readingOfEachKind_data();
     void readingOfEachKind();
@@ -160,7 +172,11 @@ void WindowsTest::readingLook()
     QVERIFY(support::isArial(text->font()));
     QCOMPARE(text->font().pointSizeF(), 9.0);
     QCOMPARE(text->palette().color(QPalette::Base), kTextBoxBackground);
-    QCOMPARE(child<QLabel>(&window, "picBackground")->geometry(), QRect(0, 0, 390, 217));
+    QVERIFY(!window.findChild<QLabel *>("picBackground")); // the window paints its picture itself
+    QImage painted(window.size(), QImage::Format_RGB32);
+    window.render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    QCOMPARE(painted.pixelColor(0, 0), QColor(25, 37, 130));
+    QCOMPARE(painted.pixelColor(0, 217), QColor(Qt::white));
 }
 
 // No path of the program asks for a code without an entry any more; such a window still opens safely.
@@ -336,6 +352,174 @@ void WindowsTest::aboutMailLink()
     QVERIFY(window.isVisible()); // nothing else happens in the window
 }
 
+// clang-format off
+void WindowsTest::aboutAddressFromKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+// clang-format on
+
+// Tab reaches the address from "Назад"; it shows a focus mark, and Enter or Space opens it as a click does.
+void WindowsTest::aboutAddressFromKeyboard()
+{
+    QFETCH(int, key);
+    MailCatcher catcher;
+    QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+    frmAbout window(m_fx.window.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *address = child<QLabel>(&window, "Label4");
+    QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(&window, "cmdBack"));
+    const QImage unfocused = address->grab().toImage();
+    QTest::keyClick(child<QWidget>(&window, "cmdBack"), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), address);
+    const QImage focused = address->grab().toImage();
+    int markPixels = 0;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (support::contrastRatio(focused.pixelColor(x, y), unfocused.pixelColor(x, y)) >= 3.0)
+                ++markPixels;
+    QVERIFY2(markPixels >= address->width(), qPrintable(QString::number(markPixels)));
+
+    QTest::keyClick(address, Qt::Key(key));
+    QDesktopServices::unsetUrlHandler("mailto");
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl("mailto:" + frmAbout::contactAddress())});
+    QVERIFY(window.isVisible());
+}
+
+// clang-format off
+void WindowsTest::accessibleTrees_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("controls"); // object name, then its accessible name
+    QTest::newRow("result") << "frmResult" << "Число Судьбы = 6" << QStringList{"lblRes", "Число Судьбы человека, родившегося 6 июня 1965 года, вычисляется сложением цифр \n6 + 6 + 1965 >>\n6 + 6 + 3 >>\n6", "lblRes2", "Число Судьбы = 6", "cmdRead", "Прочитать", "cmdBack", "Назад"};
+    QTest::newRow("reading") << "frmRead" << "О Числе Судьбы 6" << QStringList{"txtRead", "О Числе Судьбы 6", "cmdCompat", "Совместимость с другими числами", "cmdBack", "Назад"};
+    QTest::newRow("compatibility") << "frmCompat" << "Число Судьбы 6 - Совместимость" << QStringList{"txtCompat", "Число Судьбы 6 - Совместимость", "cmdBack", "Назад"};
+}
+// clang-format on
+
+// The secondary windows as a screen reader finds them, each while its title still slides in: the window and
+// its text box named by the whole title, every control by its caption, no image, no carriage return.
+void WindowsTest::accessibleTrees()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, title);
+    QFETCH(QStringList, controls);
+    QTest::mouseClick(get<QRadioButton>("Option1_0"), Qt::LeftButton);
+    QVERIFY(support::pick(get<QComboBox>("cmbDay"), "6"));
+    QVERIFY(support::pick(get<QComboBox>("cmbMon"), "июня"));
+    QVERIFY(support::pick(get<QComboBox>("cmbYear"), "1965"));
+
+    bool inspected = false;
+    const std::function<void(QWidget *)> inspect = [&](QWidget *shown) {
+        if (shown->objectName() != window) {
+            // On the way: open the next window from this one.
+            const char *next = shown->objectName() == "frmResult" ? "cmdRead" : "cmdCompat";
+            support::whenModal(inspect, shown);
+            QTest::mouseClick(child<QWidget>(shown, next), Qt::LeftButton);
+            shown->close();
+            return;
+        }
+        const QString tree = support::describeTree(shown);
+        Module1.AnimStep = 0; // the title slides in once more
+        ScrollTitleStep();
+        QVERIFY(shown->windowTitle() != title);
+        QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name), title);
+        for (qsizetype i = 0; i + 1 < controls.size(); i += 2) {
+            QAccessibleInterface *control = support::accessibleControl(shown, controls[i]);
+            QVERIFY2(control, qPrintable(tree));
+            QCOMPARE(control->text(QAccessible::Name), controls[i + 1]);
+        }
+        for (QAccessibleInterface *node : support::accessibleTree(shown)) {
+            QVERIFY2(node->role() != QAccessible::Graphic, qPrintable(tree));
+            QVERIFY2(!node->text(QAccessible::Name).contains(u'\r'), qPrintable(tree));
+        }
+        inspected = true;
+        shown->close();
+    };
+    support::whenModal(inspect);
+    QTest::mouseClick(get<QWidget>("cmdGo"), Qt::LeftButton);
+    QVERIFY(inspected);
+}
+
+// The about window as a screen reader finds it: its title, the text with plain line breaks, the address as a
+// control the keyboard reaches, no image.
+void WindowsTest::aboutAccessibleTree()
+{
+    frmAbout window(m_fx.window.get());
+    const QString tree = support::describeTree(&window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name), QStringLiteral("О программе"));
+    QAccessibleInterface *text = support::accessibleControl(&window, "Label1");
+    QVERIFY2(text, qPrintable(tree));
+    QVERIFY(text->text(QAccessible::Name).startsWith("*****************************\nVestar\nVersion 1.1\n"));
+    QAccessibleInterface *address = support::accessibleControl(&window, "Label4");
+    QVERIFY2(address, qPrintable(tree));
+    QCOMPARE(address->text(QAccessible::Name), frmAbout::contactAddress());
+    QVERIFY(address->state().focusable);
+    QVERIFY2(support::accessibleControl(&window, "cmdBack"), qPrintable(tree));
+    for (QAccessibleInterface *node : support::accessibleTree(&window)) {
+        QVERIFY2(node->role() != QAccessible::Graphic, qPrintable(tree));
+        QVERIFY2(!node->text(QAccessible::Name).contains(u'\r'), qPrintable(tree));
+    }
+}
+
+// A message as a screen reader finds it: the alert named by its title, the message and the OK button, and
+// nothing else, not even an empty icon.
+void WindowsTest::messageBoxAccessibleTree()
+{
+    QStringList elements;
+    support::whenModal([&](QWidget *box) {
+        for (QAccessibleInterface *node : support::accessibleTree(box))
+            if (node->role() != QAccessible::Grouping) // the button row
+                elements << QStringLiteral("%1 %2").arg(int(node->role())).arg(node->text(QAccessible::Name));
+        QCOMPARE(QFontInfo(child<QLabel>(box, "qt_msgbox_label")->font()).family(), QStringLiteral("Liberation Sans"));
+        box->close();
+    });
+    QTest::mouseClick(get<QWidget>("cmdGo"), Qt::LeftButton);
+    QCOMPARE(elements, (QStringList{QStringLiteral("%1 Не хватает данных!").arg(int(QAccessible::AlertMessage)),
+                                    QStringLiteral("%1 Ничего не выбрано!").arg(int(QAccessible::StaticText)),
+                                    QStringLiteral("%1 OK").arg(int(QAccessible::Button))}));
+}
+
+// clang-format off
+void WindowsTest::messageBoxFitsItsTitle_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Не хватает данных!") << -1 << "Не хватает данных!";
+    QTest::newRow("Ошибка!") << 2 << "Ошибка!";
+}
+// clang-format on
+
+// Wide enough for the title in a bold title font beside a title bar's buttons, whatever the message.
+void WindowsTest::messageBoxFitsItsTitle()
+{
+    QFETCH(int, option);
+    QFETCH(QString, title);
+    if (option >= 0) {
+        QTest::mouseClick(get<QRadioButton>(qPrintable(QString("Option1_%1").arg(option))), Qt::LeftButton);
+        get<QLineEdit>("txtName")->setText(QStringLiteral("Ая"));
+    }
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title);
+    int width = 0;
+    QString shownTitle;
+    support::whenModal([&](QWidget *box) {
+        width = box->width();
+        shownTitle = box->windowTitle();
+        box->close();
+    });
+    QTest::mouseClick(get<QWidget>("cmdGo"), Qt::LeftButton);
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(width, std::max(messageWidthForTitle(title), width));
+    QVERIFY2(width >= titleWidth + 100, qPrintable(QString("%1 for a title of %2").arg(width).arg(titleWidth)));
+}
+
 void WindowsTest::typicalRequest()
 {
     QTest::mouseClick(get<QRadioButton>("Option1_0"), Qt::LeftButton);
@@ -349,7 +533,7 @@ void WindowsTest::typicalRequest()
         QCOMPARE(result->objectName(), QStringLiteral("frmResult"));
         QCOMPARE(result->pos(), QPoint(110, 90));
         QTRY_COMPARE(result->windowTitle(), QStringLiteral("Число Судьбы = 6"));
-        QVERIFY(child<QLabel>(result, "lblRes")->text().endsWith("\r\n6 + 6 + 3 >>\r\n6"));
+        QVERIFY(child<QLabel>(result, "lblRes")->text().endsWith("\n6 + 6 + 3 >>\n6"));
         support::whenModal(
             [&](QWidget *reading) {
                 QCOMPARE(reading->objectName(), QStringLiteral("frmRead"));

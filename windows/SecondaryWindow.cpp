@@ -3,8 +3,7 @@
 #include "core/texts.h"
 #include "windows/look.h"
 
-#include <QLabel>
-#include <QPixmap>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -19,13 +18,16 @@ SecondaryWindow::SecondaryWindow(QWidget *parent) : QDialog(parent)
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
-    // The first child, so that the form's controls lie above it.
-    auto *picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("picBackground"));
-    const QPixmap pixmap(QStringLiteral(":/images/background.png"));
-    picture->setPixmap(pixmap);
-    picture->setGeometry(QRect(QPoint(0, 0), pixmap.size()));
-    picture->setAttribute(Qt::WA_TransparentForMouseEvents); // it is the window's background
+}
+
+void SecondaryWindow::paintEvent(QPaintEvent *)
+{
+    if (m_backgroundRatio != devicePixelRatioF()) {
+        m_backgroundRatio = devicePixelRatioF();
+        m_background = picture(QStringLiteral("background"), m_backgroundRatio);
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_background);
 }
 
 void SecondaryWindow::closeOn(QPushButton *back)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -19,6 +20,13 @@ protected:
     void closeOn(QPushButton *back);
     // What a form cannot say of a reading text box: its tab stops and its colours.
     static void finishTextBox(QPlainTextEdit *box);
+
+    // The picture is the window's own background, drawn at the screen's device pixel ratio.
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap m_background;
+    qreal m_backgroundRatio = 0;
 };
 
 // A string-table entry as the windows show it: lines broken by "\n", empty where the table has none.

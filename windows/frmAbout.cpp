@@ -5,6 +5,7 @@
 #include "windows/look.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -21,6 +22,8 @@ frmAbout::frmAbout(QWidget *mainWindow) : SecondaryWindow(mainWindow), m_ui(std:
     m_ui->Label4->setFont(arialFont(kAboutPointSize));
     m_ui->Label4->setText(contactAddress());
     m_ui->Label4->installEventFilter(this);
+    m_ui->Label4->setStyle(focusMarkStyle(this)); // the mark in the address's blue or red
+    connect(m_ui->Label4, &LinkLabel::activated, this, &frmAbout::Label4_Click);
     closeOn(m_ui->cmdBack);
     m_ui->cmdBack->setFocus();
 
@@ -41,7 +44,7 @@ void frmAbout::Form_Load(const QWidget *mainWindow)
     m_ui->Label1->setText(displayText(7));
     setTextColour(m_ui->Label1, kAboutText);
     setTextColour(m_ui->Label4, kAddressBlue);
-    m_ui->Label4->setCursor(QCursor(QPixmap(QStringLiteral(":/images/pointer.png")), 9, 1));
+    m_ui->Label4->setCursor(handPointer(devicePixelRatioF(), QGuiApplication::platformName()));
     setWindowTitle(QStringLiteral("О программе"));
 }
 

@@ -29,6 +29,7 @@ void frmCompat::Form_Load()
     moveToTwips(this, m.MainLeft + kCompatOffset, m.MainTop + kCompatOffset);
     if (const std::optional<QString> title = compatibilityTitle(m.CompatCode)) {
         setWindowTitle(*title);
+        m_ui->txtCompat->setAccessibleName(*title);
         m_ui->txtCompat->setPlainText(displayText(m.CompatCode));
     }
     startTitleScroll(Timer1, this, windowTitle());

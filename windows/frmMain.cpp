@@ -19,7 +19,11 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QWindow>
 
 #include <array>
 
@@ -31,6 +35,8 @@ const QStringList kMonths = {
     QStringLiteral("мая"),      QStringLiteral("июня"),    QStringLiteral("июля"),   QStringLiteral("августа"),
     QStringLiteral("сентября"), QStringLiteral("октября"), QStringLiteral("ноября"), QStringLiteral("декабря"),
 };
+// What the date lists show until an item is picked, and what a screen reader calls them whatever they show.
+const std::array<QString, 3> kListPrompts = {QStringLiteral("День"), QStringLiteral("Месяц"), QStringLiteral("Год")};
 constexpr qreal kInputPointSize = 9.75;
 constexpr int kLongestName = 254; // the calculation counts characters in 8 bits
 const QString kMissingData = QStringLiteral("Не хватает данных!");
@@ -70,6 +76,7 @@ bool isNameCharacter(QChar c)
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::frmMain>())
 {
     std::future<QList<QImage>> iconImages = decodeIconImagesAsync();
+    useArialEverywhere();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(arialFont());
@@ -77,15 +84,23 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<U
     for (QWidget *input : {static_cast<QWidget *>(m_ui->txtName), static_cast<QWidget *>(m_ui->cmbDay),
                            static_cast<QWidget *>(m_ui->cmbMon), static_cast<QWidget *>(m_ui->cmbYear)})
         input->setFont(arialFont(kInputPointSize));
-    for (QComboBox *list : {m_ui->cmbDay, m_ui->cmbMon, m_ui->cmbYear})
-        keepTypingOut(list);
+    const std::array<QComboBox *, 3> lists = {m_ui->cmbDay, m_ui->cmbMon, m_ui->cmbYear};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        keepTypingOut(lists[i]);
+        // Qt on Linux names a list by what it shows; the description tells the three apart.
+        lists[i]->setAccessibleName(kListPrompts[i]);
+        lists[i]->setAccessibleDescription(kListPrompts[i]);
+    }
     m_ui->txtName->installEventFilter(this);
+    m_ui->fraMain->setAccessibleName(m_ui->lblFR->text());
 
     Option1 = new QButtonGroup(this);
     const std::array<QRadioButton *, 4> options = {m_ui->Option1_0, m_ui->Option1_1, m_ui->Option1_2, m_ui->Option1_3};
+    QStyle *focusMark = focusMarkStyle(this);
     for (const NumberKind kind : kNumberKinds) {
         QRadioButton *option = options[static_cast<std::size_t>(kind)];
         option->setText(kindRow(kind).caption);
+        option->setStyle(focusMark); // light blue on the dark blue
         Option1->addButton(option, static_cast<int>(kind));
     }
     // The six text items are captioned by their texts' titles; "О Программе" is the form's.
@@ -105,10 +120,12 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<U
     connect(Timer2, &IntervalTimer::timeout, this, &frmMain::Timer2_Timer);
     connect(Option1, &QButtonGroup::idClicked, this, &frmMain::Option1_Click);
     connect(m_ui->cmdGo, &QPushButton::clicked, this, &frmMain::cmdGo_Click);
+    connect(m_ui->txtName, &QLineEdit::returnPressed, this, &frmMain::cmdGo_Click);
     connect(m_ui->cmbDay, &QComboBox::activated, this, &frmMain::cmbDay_Click);
     connect(m_ui->cmbMon, &QComboBox::activated, this, &frmMain::cmbMon_Click);
     connect(m_ui->cmbYear, &QComboBox::activated, this, &frmMain::cmbYear_Click);
     connect(m_ui->mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this, &frmMain::openMenuBar);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_ui->cmdGo->setFocus();
@@ -137,15 +154,31 @@ void frmMain::mnuAbout_Click()
     about.exec();
 }
 
+void frmMain::openMenuBar()
+{
+    menuBar()->setActiveAction(m_ui->mnuHelp->menuAction());
+}
+
+void frmMain::centreOnScreen()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(centredFramePosition(screen->geometry(), frameGeometry().size()));
+}
+
+// The window system frames the window only once it is shown: then it is centred again, frame and all.
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (QWindow *handle = windowHandle(); handle && !m_framed)
+        handle->installEventFilter(this);
+}
+
 void frmMain::Form_Load()
 {
     SharedState &m = Module1;
 
     adjustSize();
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QSize area = screen->geometry().size();
-        move(area.width() / 2 - width() / 2, area.height() / 2 - height() / 2);
-    }
+    centreOnScreen();
 
     setColours(centralWidget(), kLightBlue, kWindowBlue);
     setColours(m_ui->fraMain, kLightBlue, kWindowBlue);
@@ -161,12 +194,10 @@ void frmMain::Form_Load()
     for (int day = 1; day <= 31; ++day)
         m_ui->cmbDay->addItem(QString::number(day));
     // Filling a list selects its first item: the lists start with nothing selected and their prompt.
-    const std::array<std::pair<QComboBox *, QString>, 3> prompts = {{{m_ui->cmbDay, QStringLiteral("День")},
-                                                                     {m_ui->cmbMon, QStringLiteral("Месяц")},
-                                                                     {m_ui->cmbYear, QStringLiteral("Год")}}};
-    for (const auto &[list, prompt] : prompts) {
-        list->setCurrentIndex(-1);
-        list->setEditText(prompt);
+    const std::array<QComboBox *, 3> lists = {m_ui->cmbDay, m_ui->cmbMon, m_ui->cmbYear};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        lists[i]->setCurrentIndex(-1);
+        lists[i]->setEditText(kListPrompts[i]);
     }
 
     m.PulseLabel = m_ui->lblFR;
@@ -220,6 +251,13 @@ bool frmMain::txtName_KeyPress(QChar key)
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        m_framed = true;
+        if (frameGeometry().size() != size())
+            centreOnScreen();
+        return false;
+    }
     if (watched != m_ui->txtName)
         return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {

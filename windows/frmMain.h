@@ -23,6 +23,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void Form_Load();
@@ -37,6 +38,8 @@ private:
     void mnuAbout_Click();
     void Timer1_Timer();
     void Timer2_Timer();
+    void centreOnScreen();
+    void openMenuBar();
     void saveMainPosition();
     void refuse(const QString &message, const QString &title, int pulseInterval);
 
@@ -44,4 +47,5 @@ private:
     QButtonGroup *Option1 = nullptr; // the option buttons, ids 0..3 by number kind
     IntervalTimer *Timer1 = nullptr;
     IntervalTimer *Timer2 = nullptr;
+    bool m_framed = false; // centred again with the frame the window system gave it
 };

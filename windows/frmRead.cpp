@@ -33,6 +33,7 @@ void frmRead::Form_Load()
             m.CompatCode = compatibilityCode(m.ReadCode);
         }
         setWindowTitle(meaning->title);
+        m_ui->txtRead->setAccessibleName(meaning->title);
         m_ui->txtRead->setPlainText(displayText(m.ReadCode));
         moveToTwips(this, m.MainLeft + meaning->offset, m.MainTop + meaning->offset);
     }

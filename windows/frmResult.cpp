@@ -10,7 +10,10 @@
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
+// Plain line breaks, which a screen reader reads as such.
+const QString kLineBreak = QStringLiteral("\n");
+// Below this the explanation of a very long name is clipped rather than shrunk further.
+constexpr qreal kSmallestPointSize = 5;
 
 QString fateExplanation(const ResultRequest &request, const SharedState &m)
 {
@@ -63,6 +66,7 @@ void frmResult::Form_Load(const ResultRequest &request)
 
     setWindowTitle(kindRow(request.kind).caption + QStringLiteral(" = ") + QString::number(numberOf(request.kind, m)));
     m_ui->lblRes->setText(request.kind == NumberKind::Fate ? fateExplanation(request, m) : nameExplanation(request, m));
+    m_ui->lblRes->shrinkToFit(m_ui->lblRes2->y() - m_ui->lblRes->y(), kSmallestPointSize);
     m_ui->lblRes2->setText(windowTitle());
     startTitleScroll(Timer2, this, windowTitle());
 }

@@ -1,15 +1,21 @@
 #pragma once
 
 #include <QColor>
+#include <QCursor>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QList>
+#include <QPixmap>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 
 #include <future>
 
 class QCoreApplication;
+class QObject;
+class QStyle;
 class QWidget;
 
 // Colours, fonts and window placement shared by the windows.
@@ -32,6 +38,8 @@ inline constexpr qreal kDefaultPointSize = 8;
 
 // Arial at any size, fractional ones included; a form names one family and whole points only.
 QFont arialFont(qreal pointSize = kDefaultPointSize);
+// Menus, message boxes and Qt's own texts in the family of the windows, at the desktop's size.
+void useArialEverywhere();
 // Decoding the icon's images, with the image plug-ins' first use, takes milliseconds: the main window
 // starts it on a side thread before it builds its controls and hands the images over when it is done.
 std::future<QList<QImage>> decodeIconImagesAsync();
@@ -41,6 +49,20 @@ QIcon applicationIcon();
 
 QPoint positionInTwips(const QWidget *window);
 void moveToTwips(QWidget *window, int left, int top);
+// Where a window whose frame (title bar and border included) has this size goes to be centred on the screen.
+QPoint centredFramePosition(const QRect &screen, const QSize &frame);
+
+// One of our pictures, name.png or its rendering at twice the size, name@2x.png, whichever is sharper at this
+// device pixel ratio; either way the pixmap covers the picture's size in device-independent pixels.
+QPixmap picture(const QString &name, qreal devicePixelRatio);
+inline constexpr QSize kBackgroundSize{390, 217};
+// The hand over the contact address, of its size and sharp at this device pixel ratio, its fingertip the hot
+// spot on the named platform plug-in (QGuiApplication::platformName()).
+QCursor handPointer(qreal devicePixelRatio, const QString &platform);
+
+// A style, owned by `owner`, for the controls whose focus mark must show on a dark background: it draws the
+// mark in the control's own text colour.
+QStyle *focusMarkStyle(QObject *owner);
 
 // Qt's own Russian texts for context menus and standard buttons.
 void installRussianTranslations(QCoreApplication *app);

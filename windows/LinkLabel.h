@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that is a link for the keyboard too: Tab reaches it, Enter or Space activates it, and it shows the
+// focus mark of its style while it has the focus.
+class LinkLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit LinkLabel(QWidget *parent = nullptr);
+
+signals:
+    void activated();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+};
