@@ -391,8 +391,9 @@ void MainWindowTest::typingIntoDateListsChangesNothing()
     year->lineEdit()->selectAll();
     QTest::keyClicks(year->lineEdit(), QStringLiteral("1965"));
     QTest::keyClick(year->lineEdit(), Qt::Key_Return);
-    get<QWidget>("cmdGo")->setFocus(); // leaving the list picks nothing either
     QCOMPARE(year->currentText(), QStringLiteral("1965"));
+    get<QWidget>("cmdGo")->setFocus(); // leaving the list picks nothing either, and shows its prompt again
+    QCOMPARE(year->currentText(), QStringLiteral("Год"));
     QCOMPARE(year->currentIndex(), -1);
     QCOMPARE(year->count(), 111);
     QVERIFY(Module1.YearText.isEmpty());

@@ -30,12 +30,18 @@ private slots:
     void resultWindowLook();
     void closingDiscardsAndReopeningRebuilds();
     void displacedMainTitleIsFinished();
+    void typedDateTextIsNotShown_data();
+    void typedDateTextIsNotShown();
+    void typedDateTextWithoutPick_data();
+    void typedDateTextWithoutPick();
 
 private:
     template <typename T> T *get(const char *name) { return m_fx.get<T>(name); }
     void fillIn(int option, const QString &name, const QString &day, const QString &month, const QString &year);
     // Clicks "Вычислить!" and hands the window it opens to `inspect`, then closes it with "Назад".
     void calculateAndInspect(const std::function<void(QWidget *)> &inspect);
+    // Types into a date list's field, which then has the focus.
+    void typeIntoList(QComboBox *list, const QString &text);
 
     support::MainFixture m_fx;
 };
@@ -245,6 +251,104 @@ void ResultTest::displacedMainTitleIsFinished()
         QCOMPARE(m_fx.window->windowTitle(), QStringLiteral("Вестарь"));
         QTRY_COMPARE(result->windowTitle(), QStringLiteral("Число Выражения = 5")); // 1 + 6 + 6 + 1 = 14
     });
+}
+
+void ResultTest::typeIntoList(QComboBox *list, const QString &text)
+{
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    list->lineEdit()->selectAll();
+    support::typeText(list->lineEdit(), text);
+    QCOMPARE(list->currentText(), text); // shown while typing
+}
+
+// The sums use the picked items, so the date the result states is theirs too, whatever was typed after: the
+// field shows its picked item again once the focus leaves it, or once "Вычислить!" is pressed in it.
+// clang-format off
+void ResultTest::typedDateTextIsNotShown_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("focusLeaves"); // by Tab; otherwise "Вычислить!" is pressed with the focus in the list
+    QTest::addColumn<QString>("picked");
+    for (const bool focusLeaves : {true, false}) {
+        const char *how = focusLeaves ? "focus leaves" : "calculated from the list";
+        QTest::addRow("another day, %s", how) << "cmbDay" << "2" << focusLeaves << "15";
+        QTest::addRow("no such day, %s", how) << "cmbDay" << "32" << focusLeaves << "15";
+        QTest::addRow("another month, %s", how) << "cmbMon" << "мая" << focusLeaves << "июня";
+        QTest::addRow("no such month, %s", how) << "cmbMon" << "Мартобря" << focusLeaves << "июня";
+        QTest::addRow("another year, %s", how) << "cmbYear" << "2001" << focusLeaves << "1965";
+        QTest::addRow("letters for a year, %s", how) << "cmbYear" << "abc" << focusLeaves << "1965";
+    }
+}
+// clang-format on
+
+void ResultTest::typedDateTextIsNotShown()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, typed);
+    QFETCH(bool, focusLeaves);
+    fillIn(0, {}, QStringLiteral("15"), QStringLiteral("июня"), QStringLiteral("1965"));
+    auto *field = get<QComboBox>(qPrintable(list));
+    typeIntoList(field, typed);
+    if (focusLeaves) {
+        QTest::keyClick(field, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != field);
+        QTEST(field->currentText(), "picked");
+    }
+
+    // 15: 1 + 5 = 6; июня: 6; 1965: 21 -> 3; 6 + 6 + 3 = 15 -> 6
+    const QStringList lines = {
+        QStringLiteral("Число Судьбы человека, родившегося 15 июня 1965 года, вычисляется сложением цифр "),
+        QStringLiteral("15 + 6 + 1965 >>"), QStringLiteral("6 + 6 + 3 >>"), QStringLiteral("6")};
+    support::inspectModal(
+        [&] {
+            if (focusLeaves)
+                QTest::mouseClick(get<QPushButton>("cmdGo"), Qt::LeftButton);
+            else
+                get<QPushButton>("cmdGo")->click(); // as a shortcut would: the focus stays in the list
+        },
+        [&](QWidget *result) {
+            QCOMPARE(child<QLabel>(result, "lblRes")->text().split(QStringLiteral("\r\n")), lines);
+            QCOMPARE(child<QLabel>(result, "lblRes2")->text(), QStringLiteral("Число Судьбы = 6"));
+        },
+        [](QWidget *result) { result->close(); });
+    QTEST(field->currentText(), "picked");
+    QCOMPARE(field->count(), list == "cmbYear" ? 111 : list == "cmbMon" ? 12 : 31); // nothing was added
+}
+
+// clang-format off
+void ResultTest::typedDateTextWithoutPick_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("day") << "cmbDay" << "15" << "День";
+    QTest::newRow("month") << "cmbMon" << "июня" << "Месяц";
+    QTest::newRow("year") << "cmbYear" << "1965" << "Год";
+}
+// clang-format on
+
+// Text typed into a list with nothing picked, even an item's text, picks nothing: the date is incomplete and
+// the field shows its prompt again.
+void ResultTest::typedDateTextWithoutPick()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, typed);
+    const std::vector<std::pair<QString, QString>> picks = {{"cmbDay", "15"}, {"cmbMon", "июня"}, {"cmbYear", "1965"}};
+    QTest::mouseClick(get<QRadioButton>("Option1_0"), Qt::LeftButton);
+    for (const auto &[name, item] : picks)
+        if (name != list)
+            QVERIFY(support::pick(get<QComboBox>(qPrintable(name)), item));
+    auto *field = get<QComboBox>(qPrintable(list));
+    typeIntoList(field, typed);
+
+    auto message = support::answerMessage();
+    get<QPushButton>("cmdGo")->click();
+    QVERIFY(message->seen);
+    QCOMPARE(message->text, QStringLiteral("Неполная дата рождения!"));
+    QCOMPARE(field->currentIndex(), -1);
+    QTEST(field->currentText(), "prompt");
 }
 
 QTEST_MAIN(ResultTest)
