@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
     if (!startUp.canShowWindows())
         return 1;
     QApplication app(argc, argv);
+    startUp.displayOpened();
     installRussianTranslations(&app);
     frmMain window;
     window.show();
