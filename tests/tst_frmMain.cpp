@@ -280,6 +280,14 @@ void MainWindowTest::keyFilter_data()
     QTest::newRow("digit") << "7" << false;
     QTest::newRow("hyphen") << "-" << false;
     QTest::newRow("Ukrainian і") << "і" << false;
+    QTest::newRow("Ukrainian ї") << "Ї" << false;
+    QTest::newRow("Ukrainian є") << "є" << false;
+    QTest::newRow("Ukrainian ґ") << "ґ" << false;
+    QTest::newRow("Belarusian ў") << "ў" << false;
+    QTest::newRow("emoji, one key of two UTF-16 units") << "😀" << false;
+    QTest::newRow("combining acute") << "\u0301" << false;
+    QTest::newRow("right-to-left mark") << "\u200f" << false;
+    QTest::newRow("no-break space") << "\u00a0" << false;
 }
 // clang-format on
 
@@ -292,7 +300,7 @@ void MainWindowTest::keyFilter()
     support::typeText(name, QStringLiteral("Ан"));
 
     auto message = accepted ? nullptr : support::answerMessage();
-    support::typeText(name, key);
+    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, key, Qt::NoModifier); // one key, as the keyboard sends it
     if (accepted) {
         QCOMPARE(name->text(), QStringLiteral("Ан") + key);
         QVERIFY(!QApplication::activeModalWidget());
