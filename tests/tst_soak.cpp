@@ -69,8 +69,8 @@ private slots:
 
 private:
     template <typename T> T *get(const char *name) { return m_fx.get<T>(name); }
-    // Opens `window` by clicking `button` of `opener`, runs its effects and hands it to `within`, then closes
-    // it with its "Назад" or its close box.
+    // Runs `open`, which opens a window from `opener`; ticks that window's effects up to `ticks` times, hands it
+    // to `within`, then closes it with its "Назад" or its close box.
     void openAndClose(QWidget *opener, const std::function<void()> &open, int ticks, bool closeBox,
                       const std::function<void(QWidget *)> &within = {});
     void cycle(int index);
