@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
     if (!startUp.canShowWindows())
         return 1;
     QApplication app(argc, argv);
+    startUp.displayOpened();
     installRussianTranslations(&app);
     warnWithoutArialMetrics();
     frmMain window;

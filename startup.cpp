@@ -4,18 +4,51 @@
 
 #include <QByteArray>
 #include <QFontInfo>
+#include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 #include <cstdio>
 
 #ifdef Q_OS_LINUX
+#include <cstdlib>
 #include <dlfcn.h>
+#include <mutex>
+#include <vector>
 #endif
 
 namespace {
 
 #ifdef Q_OS_LINUX
+const char kNoDisplay[] = "Вестарь: нет доступного графического дисплея, окно открыть негде.\n";
+
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+
+std::mutex heldLock;
+std::vector<HeldMessage> held;
+QtMessageHandler previousHandler = nullptr;
+
+// Qt gives up on a display it cannot use (no server, an unreachable host, an unknown platform) with a fatal
+// message and an abort. Until the display is open its messages wait here; a fatal one means no window can
+// be shown, said in the program's own words.
+void holdUntilDisplayOpens(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(kNoDisplay, stderr);
+        std::_Exit(1);
+    }
+    const std::lock_guard lock(heldLock);
+    held.push_back({type, context.file, context.line, context.function, context.category, message});
+}
+
 bool hasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
@@ -41,15 +74,33 @@ StartUp::StartUp()
 {
 #ifdef Q_OS_LINUX
     if (!hasDisplay()) {
-        std::fputs("Вестарь: нет графического дисплея (DISPLAY не задан), окно открыть негде.\n", stderr);
+        std::fputs(kNoDisplay, stderr);
         m_canShowWindows = false;
         return;
     }
+    previousHandler = qInstallMessageHandler(holdUntilDisplayOpens);
     // The prompt pulse repaints a small label 66 times a second; X11 shared memory costs more per repaint
     // of that size than sending the pixels.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     m_fontconfig = startFontconfig();
+#endif
+}
+
+void StartUp::displayOpened() const
+{
+#ifdef Q_OS_LINUX
+    if (!m_canShowWindows)
+        return;
+    qInstallMessageHandler(previousHandler);
+    const std::lock_guard lock(heldLock);
+    const auto text = [](const QByteArray &bytes) { return bytes.isNull() ? nullptr : bytes.constData(); };
+    for (const HeldMessage &message : held) {
+        const QMessageLogContext context(text(message.file), message.line, text(message.function),
+                                         text(message.category));
+        qt_message_output(message.type, context, message.text);
+    }
+    held.clear();
 #endif
 }
 

@@ -3,7 +3,8 @@
 #include <thread>
 
 // What the program does on a Linux desktop before the application connects to the display; elsewhere
-// nothing. Made before the QApplication, it refuses to start where there is no display.
+// nothing. Made before the QApplication, it refuses to start where there is no display, and until
+// displayOpened() it turns a display that cannot be used into the same message.
 class StartUp
 {
 public:
@@ -14,6 +15,8 @@ public:
 
     // False, after a message on standard error, where no window can be shown.
     bool canShowWindows() const { return m_canShowWindows; }
+    // Once the application has connected to the display: Qt's messages go out again, those held first.
+    void displayOpened() const;
 
 private:
     bool m_canShowWindows = true;

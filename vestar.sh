@@ -26,8 +26,14 @@ build() { # build-dir, target, extra cmake options...
     cmake --build "$dir" --parallel "$(nproc)" --target "$target"
 }
 
-run_tests() { # build-dir
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure --timeout 300
+run_tests() { # build-dir, ctest options...
+    local dir=$1; shift
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure --timeout 300 "$@"
+}
+
+# The figures a passing run prints into its log.
+show_figures() { # build-dir, pattern
+    grep -hE "$2" "$1/Testing/Temporary/LastTest.log" || true
 }
 
 case "${1:-}" in
@@ -37,15 +43,21 @@ run)
     exec ./build/vestar
     ;;
 test)
+    packages+=(clang libclang-rt-dev) # the fuzz target
     install_missing
     werror=OFF
     [[ -n ${CI:-} ]] && werror=ON
     build build all -DVESTAR_WERROR=$werror
     cmake --build build --target format-check
     run_tests build
+    show_figures build 'resident memory'
     echo "Once more with the address and undefined-behaviour sanitizers:"
     build build-asan all -DVESTAR_WERROR=$werror -DVESTAR_SANITIZE=ON
     run_tests build-asan
+    echo "The name analysis under the fuzzer for a minute:"
+    CC=clang CXX=clang++ build build-fuzz fuzz_names -DVESTAR_WERROR=$werror -DVESTAR_FUZZ=ON
+    run_tests build-fuzz -L fuzz
+    show_figures build-fuzz 'stat::(number_of_executed_units|new_units_added)'
     ;;
 *)
     echo "usage: bash vestar.sh run | test" >&2

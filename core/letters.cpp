@@ -10,10 +10,20 @@ namespace {
 constexpr std::u16string_view alphabet{kAlphabet};
 constexpr std::u16string_view vowelClass{kVowelClass};
 
-void reduce(qint16 &n)
+qint64 digitRoot(qint64 n)
 {
-    if (n > 9)
-        Boildown(n);
+    while (n > 9) {
+        qint64 digits = 0;
+        for (; n > 0; n /= 10)
+            digits += n % 10;
+        n = digits;
+    }
+    return n;
+}
+
+qint16 reducedSum(const QStringList &arr)
+{
+    return static_cast<qint16>(digitRoot(SumOfNumbers(arr)));
 }
 
 } // namespace
@@ -39,10 +49,13 @@ QString preparedName(const QString &name)
     return toLowerCase(name);
 }
 
-void FateNumberCounter(const QString &name)
+bool FateNumberCounter(const QString &name)
 {
     SharedState &m = Module1;
-    const QString lowered = preparedName(name);
+    QString lowered = preparedName(name);
+    const bool counted = lowered.size() <= kLongestName;
+    if (!counted)
+        lowered.clear();
 
     QStringList letters{QString()};
     QStringList vowels{QString()};
@@ -58,31 +71,28 @@ void FateNumberCounter(const QString &name)
     m.Letters = letters;
     m.Vowels = vowels;
     m.Consonants = consonants;
-    // Names of 255 characters and more are refused before they get here.
     m.LetterCount = static_cast<quint8>(letters.size() - 1);
     m.VowelCount = static_cast<quint8>(vowels.size() - 1);
     m.ConsonantCount = static_cast<quint8>(consonants.size() - 1);
 
-    m.ExpressionNumber = SumOfNumbers(m.Letters);
-    reduce(m.ExpressionNumber);
-    m.HeartNumber = SumOfNumbers(m.Vowels);
-    reduce(m.HeartNumber);
-    m.IndividualityNumber = SumOfNumbers(m.Consonants);
-    reduce(m.IndividualityNumber);
+    m.ExpressionNumber = reducedSum(m.Letters);
+    m.HeartNumber = reducedSum(m.Vowels);
+    m.IndividualityNumber = reducedSum(m.Consonants);
 
     m.LetterDigits = ConvToNum(m.Letters);
     m.VowelDigits = ConvToNum(m.Vowels);
     m.ConsonantDigits = ConvToNum(m.Consonants);
+    return counted;
 }
 
 // Anything that is not a Russian letter (a space, a pasted Latin letter, a digit) counts 0.
-qint16 SumOfNumbers(const QStringList &arr)
+qint64 SumOfNumbers(const QStringList &arr)
 {
-    int sum = 0;
+    qint64 sum = 0;
     for (qsizetype i = 1; i < arr.size(); ++i)
         if (arr[i].size() == 1)
             sum += LetterValue(arr[i][0]);
-    return static_cast<qint16>(sum);
+    return sum;
 }
 
 QStringList ConvToNum(const QStringList &arr)
@@ -100,13 +110,32 @@ QStringList ConvToNum(const QStringList &arr)
 // Repeated digit sums until one digit is left, for any non-negative sum.
 quint8 Boildown(qint16 &n)
 {
-    int v = n;
-    while (v > 9) {
-        int digits = 0;
-        for (; v > 0; v /= 10)
-            digits += v % 10;
-        v = digits;
+    n = static_cast<qint16>(digitRoot(n));
+    return static_cast<quint8>(n);
+}
+
+std::optional<Refusal> calculateNameNumber(NumberKind kind, const QString &name)
+{
+    if (name.isEmpty())
+        return Refusal{QStringLiteral("А где имя то?"), kMissingDataTitle};
+    if (!FateNumberCounter(name))
+        return Refusal{QStringLiteral("Слишком длинное имя!"), kErrorTitle};
+    const SharedState &m = Module1;
+    switch (kind) {
+    case NumberKind::Fate:
+        break;
+    case NumberKind::HeartsDesire:
+        if (m.HeartNumber == 0)
+            return Refusal{QStringLiteral("Ни одной гласной!?"), kErrorTitle};
+        break;
+    case NumberKind::Individuality:
+        if (m.IndividualityNumber == 0)
+            return Refusal{QStringLiteral("Ни одной согласной!?"), kErrorTitle};
+        break;
+    case NumberKind::Expression:
+        if (m.ExpressionNumber == 0)
+            return Refusal{QStringLiteral("Ни одной русской буквы!?"), kErrorTitle};
+        break;
     }
-    n = static_cast<qint16>(v);
-    return static_cast<quint8>(v);
+    return std::nullopt;
 }

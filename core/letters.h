@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/numbers.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+
+#include <optional>
 
 // Name analysis. The name is lowercased and cut into single characters (Letters); the vowel-class and
 // consonant-class letters are copied out in name order (Vowels, Consonants). Each array's letter values
@@ -22,7 +26,27 @@ bool isConsonantClass(QChar c);
 // The name as the calculation sees it: composed, lowercased.
 QString preparedName(const QString &name);
 
-void FateNumberCounter(const QString &name);
-qint16 SumOfNumbers(const QStringList &arr);
+// The counts are 8-bit: a prepared name of more characters is refused.
+inline constexpr qsizetype kLongestName = 254;
+
+// False, with the fields of an empty name, for a name longer than kLongestName.
+bool FateNumberCounter(const QString &name);
+// Wide enough for an array of any length.
+qint64 SumOfNumbers(const QStringList &arr);
 QStringList ConvToNum(const QStringList &arr);
 quint8 Boildown(qint16 &n);
+
+inline const QString kMissingDataTitle = QStringLiteral("Не хватает данных!");
+inline const QString kErrorTitle = QStringLiteral("Ошибка!");
+
+// A message box that refuses the input: its text and title.
+struct Refusal
+{
+    QString message;
+    QString title;
+};
+
+// The Calculate command's checks of a name for a name number, in their order: an empty name; a name too
+// long to count; then, after the name analysis (whose fields stay), no letter of the kind's class. Nothing
+// when the name is taken.
+std::optional<Refusal> calculateNameNumber(NumberKind kind, const QString &name);

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -20,6 +21,20 @@ QPalette::ColorRole textRole(const QWidget *widget)
 qint16 lowered(qint16 component, int by)
 {
     return static_cast<qint16>(std::max(component - by, 0));
+}
+
+// The fade's colour is the text's alone. Passed on to the scroll bars, every step would restyle and repaint
+// them, each time under a new palette, which the style's cache keeps a key of for good. A scroll bar that has
+// the role set itself no longer takes its parent's.
+void keepFromScrollBars(QAbstractScrollArea *box, QPalette::ColorRole role)
+{
+    for (QScrollBar *bar : {box->verticalScrollBar(), box->horizontalScrollBar()}) {
+        if (bar->palette().isBrushSet(QPalette::Active, role))
+            continue;
+        QPalette palette = bar->palette();
+        palette.setColor(role, palette.color(role));
+        bar->setPalette(palette);
+    }
 }
 
 void finishDisplacedOwner(const IntervalTimer *claimant)
@@ -47,6 +62,8 @@ void setTextColour(QWidget *widget, const QColor &colour)
     const QPalette::ColorRole role = textRole(widget);
     if (palette.color(role) == colour)
         return;
+    if (auto *box = qobject_cast<QAbstractScrollArea *>(widget))
+        keepFromScrollBars(box, role);
     palette.setColor(role, colour);
     widget->setPalette(palette);
 }

@@ -49,11 +49,12 @@ inline void cancelPendingPolls()
 }
 
 // Runs handler on the next modal window that is not `current`, once it shows. Schedule it before the
-// click that opens the window: the click blocks inside that window's event loop.
-inline void whenModal(std::function<void(QWidget *)> handler, QWidget *current = nullptr)
+// click that opens the window: the click blocks inside that window's event loop. A poll of 0 ms looks on
+// every pass of the event loop.
+inline void whenModal(std::function<void(QWidget *)> handler, QWidget *current = nullptr, int pollMs = 5)
 {
     auto *poll = new QTimer;
-    poll->setInterval(5);
+    poll->setInterval(pollMs);
     pendingPolls() << poll;
     QPointer<QWidget> previous = current ? current : QApplication::activeModalWidget();
     auto tries = std::make_shared<int>(0);

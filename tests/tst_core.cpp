@@ -25,6 +25,11 @@ private slots:
     void nameAnalysis();
     void emptyClassesKeepOneElement();
     void secondNameReplacesFirst();
+    void nameLengths_data();
+    void nameLengths();
+    void sumsOfAnyLength();
+    void nameChecks_data();
+    void nameChecks();
     void boildown_data();
     void boildown();
     void boildownMatchesDigitRule();
@@ -183,6 +188,100 @@ void CoreTest::secondNameReplacesFirst()
     QCOMPARE(m.ConsonantDigits, (QStringList{"", "6"}));
     QCOMPARE(m.LetterCount, 2);
     QCOMPARE(m.ExpressionNumber, 3); // 12 -> 3
+}
+
+// The counts are 8-bit: a prepared name of 255 characters or more is refused, never counted with a wrap.
+// clang-format off
+void CoreTest::nameLengths_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("counted");
+    QTest::addColumn<int>("letterCount");
+    QTest::addColumn<int>("expression");
+    QTest::newRow("254 letters") << QString(254, u'а') << true << 254 << 2;                  // 254 -> 11 -> 2
+    QTest::newRow("254 letters of 9") << QString(254, u'Щ') << true << 254 << 9;            // 2286 -> 18 -> 9
+    QTest::newRow("254 decomposed ё, 508 typed") << QString("е\u0308").repeated(254) << true << 254 << 5; // 1778 -> 23 -> 5
+    QTest::newRow("255 letters") << QString(255, u'а') << false << 0 << 0;
+    QTest::newRow("256 letters, once a count of 0") << QString(256, u'а') << false << 0 << 0;
+    QTest::newRow("3641 щ, once a sum of -32767") << QString(3641, u'щ') << false << 0 << 0;
+    QTest::newRow("128 İ, 256 once lowercased") << QString(128, QChar(0x0130)) << false << 0 << 0;
+    QTest::newRow("10000 characters") << QString(10000, u'я') << false << 0 << 0;
+}
+// clang-format on
+
+void CoreTest::nameLengths()
+{
+    QFETCH(QString, name);
+    FateNumberCounter(QStringLiteral("Иван Петров")); // nothing of it may stay
+    QTEST(FateNumberCounter(name), "counted");
+    const SharedState &m = Module1;
+    QTEST(int(m.LetterCount), "letterCount");
+    QTEST(int(m.ExpressionNumber), "expression");
+    QCOMPARE(m.Letters.size(), m.LetterCount + 1);
+    QCOMPARE(m.LetterDigits.size(), m.Letters.size());
+    QCOMPARE(m.Vowels.size(), m.VowelCount + 1);
+    QCOMPARE(m.Consonants.size(), m.ConsonantCount + 1);
+    for (const qint16 number : {m.ExpressionNumber, m.HeartNumber, m.IndividualityNumber})
+        QVERIFY(number >= 0 && number <= 9);
+    QFETCH(bool, counted);
+    if (!counted) {
+        QCOMPARE(m.Letters, QStringList{QString()});
+        QCOMPARE(m.Vowels, QStringList{QString()});
+        QCOMPARE(m.ConsonantDigits, QStringList{QString()});
+        QCOMPARE(m.HeartNumber + m.IndividualityNumber, 0);
+    }
+}
+
+// Whoever calls it, the sum of a long array is never wrapped.
+void CoreTest::sumsOfAnyLength()
+{
+    QStringList letters{QString()};
+    for (int i = 0; i < 3641; ++i)
+        letters << QStringLiteral("щ");
+    QCOMPARE(SumOfNumbers(letters), 32769);
+    for (int i = 0; i < 100000 - 3641; ++i)
+        letters << QStringLiteral("щ");
+    QCOMPARE(SumOfNumbers(letters), 900000);
+}
+
+// clang-format off
+void CoreTest::nameChecks_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message"); // empty: the name is taken
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("number");
+    const QString missing = QStringLiteral("Не хватает данных!");
+    const QString error = QStringLiteral("Ошибка!");
+    for (int kind = 1; kind <= 3; ++kind) {
+        QTest::addRow("empty, kind %d", kind) << kind << "" << "А где имя то?" << missing << 0;
+        QTest::addRow("255 characters, kind %d", kind) << kind << QString(255, u'я') << "Слишком длинное имя!" << error << 0;
+    }
+    QTest::newRow("Heart's Desire, no vowel") << 1 << "Бр" << "Ни одной гласной!?" << error << 0;
+    QTest::newRow("Heart's Desire, Latin only") << 1 << "Ivan" << "Ни одной гласной!?" << error << 0;
+    QTest::newRow("Heart's Desire, Пётр") << 1 << "Пётр" << "" << "" << 7;
+    QTest::newRow("Individuality, no consonant") << 2 << "Ая" << "Ни одной согласной!?" << error << 0;
+    QTest::newRow("Individuality, Иван Петров") << 2 << "Иван Петров" << "" << "" << 4;
+    QTest::newRow("Expression, spaces only") << 3 << "   " << "Ни одной русской буквы!?" << error << 0;
+    QTest::newRow("Expression, Ukrainian only") << 3 << "їжі" << "" << "" << 8; // ж alone
+    QTest::newRow("Expression, Ukrainian і ї є ґ") << 3 << "ії єґ" << "Ни одной русской буквы!?" << error << 0;
+    QTest::newRow("Expression, 254 characters") << 3 << QString(254, u'я') << "" << "" << 3; // 1524 -> 12 -> 3
+}
+// clang-format on
+
+void CoreTest::nameChecks()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    const std::optional<Refusal> refusal = calculateNameNumber(*kindOfOption(kind), name);
+    QCOMPARE(refusal.has_value(), !message.isEmpty());
+    if (refusal) {
+        QCOMPARE(refusal->message, message);
+        QTEST(refusal->title, "title");
+    }
+    QTEST(int(numberOf(*kindOfOption(kind), Module1)), "number");
 }
 
 // clang-format off

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QWindow>
 
 using support::child;
@@ -36,6 +37,7 @@ private slots:
     void stepsAfterTheirWindowsClosed();
     void mainTitleScrollIsVisible();
     void readingTitleAndFade();
+    void fadeLeavesScrollBarsAlone();
     void displacedReadingIsFinished();
     void pulseIntervalsThroughTheWindow();
     void pulsingLabelFollowsOptions();
@@ -231,6 +233,30 @@ void EffectsTest::readingTitleAndFade()
     QTRY_COMPARE(child<IntervalTimer>(&window, "Timer1")->interval(), 0);
     QCOMPARE(window.windowTitle(), QStringLiteral("О Числе Желаний Сердца"));
     QCOMPARE(textColour(text), kFadeEnd);
+}
+
+// The fade colours the text only: its steps do not reach the text box's scroll bars, whose style caches
+// their rendering under their palette.
+void EffectsTest::fadeLeavesScrollBarsAlone()
+{
+    QVERIFY(m_fx.start());
+    get<IntervalTimer>("Timer2")->setInterval(0);
+    Module1.ReadCode = 16;
+    frmRead window(m_fx.window.get());
+    child<IntervalTimer>(&window, "Timer1")->setInterval(0); // the test runs the steps itself
+    auto *text = child<QPlainTextEdit>(&window, "txtRead");
+    const std::array<QScrollBar *, 2> bars = {text->verticalScrollBar(), text->horizontalScrollBar()};
+    FadeTextStep();
+    std::array<qint64, 2> keys{};
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        keys[i] = bars[i]->palette().cacheKey();
+    for (int call = 1; call < 21; ++call)
+        FadeTextStep();
+    QCOMPARE(textColour(text), kFadeEnd);
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        QCOMPARE(bars[i]->palette().cacheKey(), keys[i]);
+        QCOMPARE(bars[i]->palette().color(QPalette::Text), QColor(Qt::black)); // as the box had it before
+    }
 }
 
 // Opening the compatibility window within the first ticks of the reading window.

@@ -421,6 +421,14 @@ void MainWindowTest::keyFilter_data()
     QTest::newRow("digit") << "7" << false;
     QTest::newRow("hyphen") << "-" << false;
     QTest::newRow("Ukrainian і") << "і" << false;
+    QTest::newRow("Ukrainian ї") << "Ї" << false;
+    QTest::newRow("Ukrainian є") << "є" << false;
+    QTest::newRow("Ukrainian ґ") << "ґ" << false;
+    QTest::newRow("Belarusian ў") << "ў" << false;
+    QTest::newRow("emoji, one key of two UTF-16 units") << "😀" << false;
+    QTest::newRow("combining acute") << "\u0301" << false;
+    QTest::newRow("right-to-left mark") << "\u200f" << false;
+    QTest::newRow("no-break space") << "\u00a0" << false;
 }
 // clang-format on
 
@@ -433,7 +441,7 @@ void MainWindowTest::keyFilter()
     support::typeText(name, QStringLiteral("Ан"));
 
     auto message = accepted ? nullptr : support::answerMessage();
-    support::typeText(name, key);
+    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, key, Qt::NoModifier); // one key, as the keyboard sends it
     if (accepted) {
         QCOMPARE(name->text(), QStringLiteral("Ан") + key);
         QVERIFY(!QApplication::activeModalWidget());
@@ -532,8 +540,9 @@ void MainWindowTest::typingIntoDateListsChangesNothing()
     year->lineEdit()->selectAll();
     QTest::keyClicks(year->lineEdit(), QStringLiteral("1965"));
     QTest::keyClick(year->lineEdit(), Qt::Key_Return);
-    get<QWidget>("cmdGo")->setFocus(); // leaving the list picks nothing either
     QCOMPARE(year->currentText(), QStringLiteral("1965"));
+    get<QWidget>("cmdGo")->setFocus(); // leaving the list picks nothing either, and shows its prompt again
+    QCOMPARE(year->currentText(), QStringLiteral("Год"));
     QCOMPARE(year->currentIndex(), -1);
     QCOMPARE(year->count(), 111);
     QVERIFY(Module1.YearText.isEmpty());

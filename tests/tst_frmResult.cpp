@@ -2,13 +2,16 @@
 
 #include "core/IntervalTimer.h"
 #include "core/Module1.h"
+#include "core/numbers.h"
 #include "core/platform.h"
 #include "tests/support.h"
 #include "windows/FittedLabel.h"
 #include "windows/frmMain.h"
 #include "windows/look.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,12 +40,20 @@ private slots:
     void explanationContrast();
     void closingDiscardsAndReopeningRebuilds();
     void displacedMainTitleIsFinished();
+    void badNames_data();
+    void badNames();
+    void typedDateTextIsNotShown_data();
+    void typedDateTextIsNotShown();
+    void typedDateTextWithoutPick_data();
+    void typedDateTextWithoutPick();
 
 private:
     template <typename T> T *get(const char *name) { return m_fx.get<T>(name); }
     void fillIn(int option, const QString &name, const QString &day, const QString &month, const QString &year);
     // Clicks "Вычислить!" and hands the window it opens to `inspect`, then closes it with "Назад".
     void calculateAndInspect(const std::function<void(QWidget *)> &inspect);
+    // Types into a date list's field, which then has the focus.
+    void typeIntoList(QComboBox *list, const QString &text);
 
     support::MainFixture m_fx;
 };
@@ -376,6 +387,179 @@ void ResultTest::displacedMainTitleIsFinished()
         QCOMPARE(m_fx.window->windowTitle(), QStringLiteral("Вестарь"));
         QTRY_COMPARE(result->windowTitle(), QStringLiteral("Число Выражения = 5")); // 1 + 6 + 6 + 1 = 14
     });
+}
+
+// Whatever is pasted as a name gives the right number or a clear message, never a crash, a hang or a number
+// that disagrees with its digits. Characters other than Russian letters count nothing.
+// clang-format off
+void ResultTest::badNames_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message"); // empty: a result window with `lines` after the first
+    QTest::addColumn<QStringList>("lines");
+
+    const QString noLetter = QStringLiteral("Ни одной русской буквы!?");
+    const QString tooLong = QStringLiteral("Слишком длинное имя!");
+    // и1 в3 а1 н6 = 11 -> 2
+    QTest::newRow("emoji") << 3 << "Иван 😀" << "" << QStringList{"Иван 😀 >>", "иван 😀 >>", "1316 >>", "2"};
+    QTest::newRow("flag, two surrogate pairs") << 3 << "Ян 🇷🇺" << "" << QStringList{"Ян 🇷🇺 >>", "ян 🇷🇺 >>", "66 >>", "3"};
+    QTest::newRow("emoji only") << 3 << "😀😀" << noLetter << QStringList{};
+    // lowercasing turns the lone surrogate into U+FFFD
+    QTest::newRow("lone surrogate") << 3 << QString::fromUtf16(u"Ив\xD800ан") << "" << QStringList{QString::fromUtf16(u"Ив\xD800ан >>"), "ив\uFFFDан >>", "1316 >>", "2"};
+    QTest::newRow("stress mark") << 3 << "Ива\u0301н" << "" << QStringList{"Ива\u0301н >>", "ива\u0301н >>", "1316 >>", "2"};
+    // ё7 а1 = 8, the decomposed ё composed
+    QTest::newRow("decomposed ё, Heart's Desire") << 1 << "Е\u0308ва" << "" << QStringList{"Е\u0308ва >>", "ёа >>", "71 >>", "8"};
+    // 46 -> 10 -> 1
+    QTest::newRow("tab") << 3 << "Иван\tПетров" << "" << QStringList{"Иван\tПетров >>", "иван\tпетров >>", "1316862973 >>", "1"};
+    QTest::newRow("line break") << 3 << "Иван\nПетров" << "" << QStringList{"Иван\nПетров >>", "иван\nпетров >>", "1316862973 >>", "1"};
+    // а1 н6 н6 а1 = 14 -> 5
+    QTest::newRow("control characters") << 3 << "Ан\u0001на\u007f" << "" << QStringList{"Ан\u0001на\u007f >>", "ан\u0001на\u007f >>", "1661 >>", "5"};
+    QTest::newRow("right-to-left mark") << 3 << "\u200fАнна" << "" << QStringList{"\u200fАнна >>", "\u200fанна >>", "1661 >>", "5"};
+    // в3 н6 п8 т2 р9 в3 = 31 -> 4
+    QTest::newRow("no-break space, Individuality") << 2 << "Иван\u00a0Петров" << "" << QStringList{"Иван\u00a0Петров >>", "внптрв >>", "368293 >>", "4"};
+    QTest::newRow("10000 letters") << 3 << QString(10000, u'я') << tooLong << QStringList{};
+    QTest::newRow("10000 characters of names") << 1 << QStringLiteral("Иван ").repeated(2000) << tooLong << QStringList{};
+    // ж8 а1 к3 = 12 -> 3
+    QTest::newRow("Ukrainian ї") << 3 << "Їжак" << "" << QStringList{"Їжак >>", "їжак >>", "813 >>", "3"};
+    QTest::newRow("Ukrainian ї, Heart's Desire") << 1 << "Їжак" << "" << QStringList{"Їжак >>", "а >>", "1 >>", "1"};
+    // н6 н6 = 12 -> 3
+    QTest::newRow("Ukrainian ґ, Individuality") << 2 << "Ґанна" << "" << QStringList{"Ґанна >>", "нн >>", "66 >>", "3"};
+    QTest::newRow("Ukrainian є, Heart's Desire") << 1 << "Євген" << "" << QStringList{"Євген >>", "е >>", "6 >>", "6"};
+    // і counts nothing: в3 а1 н6 п8 е6 т2 р9 о7 в3 = 45 -> 9
+    QTest::newRow("Ukrainian і") << 3 << "Іван Петров" << "" << QStringList{"Іван Петров >>", "іван петров >>", "316862973 >>", "9"};
+    // л4 а1 д5 з9 м5 р9 = 33 -> 6
+    QTest::newRow("Belarusian ў and і") << 3 << "Ўладзімір" << "" << QStringList{"Ўладзімір >>", "ўладзімір >>", "415959 >>", "6"};
+    QTest::newRow("Ukrainian and Belarusian only") << 3 << "іїєґў" << noLetter << QStringList{};
+    QTest::newRow("Ukrainian and Belarusian only, Heart's Desire") << 1 << "ІЇЄҐЎ" << "Ни одной гласной!?" << QStringList{};
+}
+// clang-format on
+
+void ResultTest::badNames()
+{
+    QFETCH(int, option);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(QStringList, lines);
+    fillIn(option, {}, {}, {}, {});
+    auto *field = get<QLineEdit>("txtName");
+    QGuiApplication::clipboard()->setText(name);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field->text(), name);
+
+    if (!message.isEmpty()) {
+        auto refusal = support::answerMessage();
+        QTest::mouseClick(get<QPushButton>("cmdGo"), Qt::LeftButton);
+        QVERIFY(refusal->seen);
+        QCOMPARE(refusal->text, message);
+        QVERIFY(!QApplication::activeModalWidget());
+        return;
+    }
+    const KindRow &row = kindRow(*kindOfOption(option));
+    lines.prepend(row.caption + QStringLiteral(" вычисляется сложением чисел, соответствующих ") + row.letterWord +
+                  QStringLiteral(" буквам имени, в данном случае:"));
+    calculateAndInspect([&](QWidget *result) {
+        QCOMPARE(child<QLabel>(result, "lblRes")->text(), lines.join(QLatin1Char('\n')));
+        QCOMPARE(child<QLabel>(result, "lblRes2")->text(), row.caption + QStringLiteral(" = ") + lines.last());
+    });
+}
+
+void ResultTest::typeIntoList(QComboBox *list, const QString &text)
+{
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    list->lineEdit()->selectAll();
+    support::typeText(list->lineEdit(), text);
+    QCOMPARE(list->currentText(), text); // shown while typing
+}
+
+// The sums use the picked items, so the date the result states is theirs too, whatever was typed after: the
+// field shows its picked item again once the focus leaves it, or once "Вычислить!" is pressed in it.
+// clang-format off
+void ResultTest::typedDateTextIsNotShown_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("focusLeaves"); // by Tab; otherwise "Вычислить!" is pressed with the focus in the list
+    QTest::addColumn<QString>("picked");
+    for (const bool focusLeaves : {true, false}) {
+        const char *how = focusLeaves ? "focus leaves" : "calculated from the list";
+        QTest::addRow("another day, %s", how) << "cmbDay" << "2" << focusLeaves << "15";
+        QTest::addRow("no such day, %s", how) << "cmbDay" << "32" << focusLeaves << "15";
+        QTest::addRow("another month, %s", how) << "cmbMon" << "мая" << focusLeaves << "июня";
+        QTest::addRow("no such month, %s", how) << "cmbMon" << "Мартобря" << focusLeaves << "июня";
+        QTest::addRow("another year, %s", how) << "cmbYear" << "2001" << focusLeaves << "1965";
+        QTest::addRow("letters for a year, %s", how) << "cmbYear" << "abc" << focusLeaves << "1965";
+    }
+}
+// clang-format on
+
+void ResultTest::typedDateTextIsNotShown()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, typed);
+    QFETCH(bool, focusLeaves);
+    fillIn(0, {}, QStringLiteral("15"), QStringLiteral("июня"), QStringLiteral("1965"));
+    auto *field = get<QComboBox>(qPrintable(list));
+    typeIntoList(field, typed);
+    if (focusLeaves) {
+        QTest::keyClick(field, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != field);
+        QTEST(field->currentText(), "picked");
+    }
+
+    // 15: 1 + 5 = 6; июня: 6; 1965: 21 -> 3; 6 + 6 + 3 = 15 -> 6
+    const QStringList lines = {
+        QStringLiteral("Число Судьбы человека, родившегося 15 июня 1965 года, вычисляется сложением цифр "),
+        QStringLiteral("15 + 6 + 1965 >>"), QStringLiteral("6 + 6 + 3 >>"), QStringLiteral("6")};
+    support::inspectModal(
+        [&] {
+            if (focusLeaves)
+                QTest::mouseClick(get<QPushButton>("cmdGo"), Qt::LeftButton);
+            else
+                get<QPushButton>("cmdGo")->click(); // as a shortcut would: the focus stays in the list
+        },
+        [&](QWidget *result) {
+            QCOMPARE(child<QLabel>(result, "lblRes")->text().split(QLatin1Char('\n')), lines);
+            QCOMPARE(child<QLabel>(result, "lblRes2")->text(), QStringLiteral("Число Судьбы = 6"));
+        },
+        [](QWidget *result) { result->close(); });
+    QTEST(field->currentText(), "picked");
+    QCOMPARE(field->count(), list == "cmbYear" ? 111 : list == "cmbMon" ? 12 : 31); // nothing was added
+}
+
+// clang-format off
+void ResultTest::typedDateTextWithoutPick_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("day") << "cmbDay" << "15" << "День";
+    QTest::newRow("month") << "cmbMon" << "июня" << "Месяц";
+    QTest::newRow("year") << "cmbYear" << "1965" << "Год";
+}
+// clang-format on
+
+// Text typed into a list with nothing picked, even an item's text, picks nothing: the date is incomplete and
+// the field shows its prompt again.
+void ResultTest::typedDateTextWithoutPick()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, typed);
+    const std::vector<std::pair<QString, QString>> picks = {{"cmbDay", "15"}, {"cmbMon", "июня"}, {"cmbYear", "1965"}};
+    QTest::mouseClick(get<QRadioButton>("Option1_0"), Qt::LeftButton);
+    for (const auto &[name, item] : picks)
+        if (name != list)
+            QVERIFY(support::pick(get<QComboBox>(qPrintable(name)), item));
+    auto *field = get<QComboBox>(qPrintable(list));
+    typeIntoList(field, typed);
+
+    auto message = support::answerMessage();
+    get<QPushButton>("cmdGo")->click();
+    QVERIFY(message->seen);
+    QCOMPARE(message->text, QStringLiteral("Неполная дата рождения!"));
+    QCOMPARE(field->currentIndex(), -1);
+    QTEST(field->currentText(), "prompt");
 }
 
 QTEST_MAIN(ResultTest)

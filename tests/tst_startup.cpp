@@ -1,5 +1,6 @@
-// The program as a user starts it: its command line, with or without a display, and its start where the
-// fonts of Arial's widths are missing.
+// The program as a user starts it: its command line, with or without a display, where no window can be
+// shown (one line and exit 1, whatever the reason, instead of aborting), and its start where the fonts of
+// Arial's widths are missing.
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -10,12 +11,16 @@ namespace {
 
 const QString kProgram = QStringLiteral(VESTAR_EXECUTABLE);
 const QString kFontPackage = QStringLiteral("fonts-liberation2");
+const QString kNoDisplay = QStringLiteral("Вестарь: нет доступного графического дисплея, окно открыть негде.\n");
 
-QProcessEnvironment withoutDisplay()
+// The test's environment without any display or platform of its own, with `set` ("NAME=value") added.
+QProcessEnvironment withoutDisplay(const QString &set = QString())
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
+    if (const qsizetype equals = set.indexOf(u'='); equals > 0)
+        env.insert(set.left(equals), set.mid(equals + 1));
     return env;
 }
 
@@ -35,6 +40,8 @@ private slots:
     void answers();
     void starts_data();
     void starts();
+    void noUsableDisplay_data();
+    void noUsableDisplay();
 };
 
 // clang-format off
@@ -135,10 +142,37 @@ void StartupTest::starts()
     process.kill();
     QVERIFY(process.waitForFinished());
 
+    QVERIFY(!errors.contains(kNoDisplay));
     const QStringList warnings = linesNaming(errors, kFontPackage);
     QCOMPARE(warnings.size(), arialMissing ? 1 : 0);
     if (arialMissing)
         QVERIFY2(warnings[0].startsWith(QStringLiteral("Вестарь: ")), qPrintable(warnings[0]));
+}
+
+// clang-format off
+void StartupTest::noUsableDisplay_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::newRow("no display at all") << "";
+    QTest::newRow("a display with no server") << "DISPLAY=:77";
+    QTest::newRow("a host that does not exist") << "DISPLAY=nohost.invalid:0";
+    QTest::newRow("a host with no display server") << "DISPLAY=127.0.0.1:77";
+    QTest::newRow("a Wayland display alone, not there") << "WAYLAND_DISPLAY=bogus";
+    QTest::newRow("an unknown platform") << "QT_QPA_PLATFORM=bogus";
+}
+// clang-format on
+
+void StartupTest::noUsableDisplay()
+{
+    QFETCH(QString, set);
+    QProcess program;
+    program.setProcessEnvironment(withoutDisplay(set));
+    program.start(kProgram, {});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit); // no abort
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), kNoDisplay);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(StartupTest)

@@ -38,9 +38,6 @@ const QStringList kMonths = {
 // What the date lists show until an item is picked, and what a screen reader calls them whatever they show.
 const std::array<QString, 3> kListPrompts = {QStringLiteral("День"), QStringLiteral("Месяц"), QStringLiteral("Год")};
 constexpr qreal kInputPointSize = 9.75;
-constexpr int kLongestName = 254; // the calculation counts characters in 8 bits
-const QString kMissingData = QStringLiteral("Не хватает данных!");
-const QString kError = QStringLiteral("Ошибка!");
 const QString kNothingSelected = QStringLiteral("Ничего не выбрано!");
 
 void setColours(QWidget *widget, const QColor &text, const QColor &background = QColor())
@@ -62,6 +59,18 @@ void keepTypingOut(QComboBox *list)
     list->setCompleter(nullptr);
     QObject::disconnect(list->lineEdit(), &QLineEdit::returnPressed, list, nullptr);
     QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
+}
+
+// The date lists with the prompts they show while nothing is picked.
+std::array<std::pair<QComboBox *, QString>, 3> datePrompts(const Ui::frmMain &ui)
+{
+    return {{{ui.cmbDay, kListPrompts[0]}, {ui.cmbMon, kListPrompts[1]}, {ui.cmbYear, kListPrompts[2]}}};
+}
+
+// Typed text is never used, so it is not left standing: the field shows the picked item, or the prompt.
+void showPickedItem(QComboBox *list, const QString &prompt)
+{
+    list->setEditText(list->currentIndex() < 0 ? prompt : list->itemText(list->currentIndex()));
 }
 
 // Typed characters that the name field takes: Russian letters, control characters and the space.
@@ -87,6 +96,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<U
     const std::array<QComboBox *, 3> lists = {m_ui->cmbDay, m_ui->cmbMon, m_ui->cmbYear};
     for (std::size_t i = 0; i < lists.size(); ++i) {
         keepTypingOut(lists[i]);
+        lists[i]->installEventFilter(this);
         // Qt on Linux names a list by what it shows; the description tells the three apart.
         lists[i]->setAccessibleName(kListPrompts[i]);
         lists[i]->setAccessibleDescription(kListPrompts[i]);
@@ -194,10 +204,9 @@ void frmMain::Form_Load()
     for (int day = 1; day <= 31; ++day)
         m_ui->cmbDay->addItem(QString::number(day));
     // Filling a list selects its first item: the lists start with nothing selected and their prompt.
-    const std::array<QComboBox *, 3> lists = {m_ui->cmbDay, m_ui->cmbMon, m_ui->cmbYear};
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        lists[i]->setCurrentIndex(-1);
-        lists[i]->setEditText(kListPrompts[i]);
+    for (const auto &[list, prompt] : datePrompts(*m_ui)) {
+        list->setCurrentIndex(-1);
+        showPickedItem(list, prompt);
     }
 
     m.PulseLabel = m_ui->lblFR;
@@ -245,7 +254,7 @@ bool frmMain::txtName_KeyPress(QChar key)
 {
     if (isNameCharacter(key))
         return true;
-    showMessage(this, QStringLiteral("Смените раскладку клавиатуры!"), kError);
+    showMessage(this, QStringLiteral("Смените раскладку клавиатуры!"), kErrorTitle);
     return false;
 }
 
@@ -258,6 +267,10 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
             centreOnScreen();
         return false;
     }
+    if (event->type() == QEvent::FocusOut)
+        for (const auto &[list, prompt] : datePrompts(*m_ui))
+            if (watched == list)
+                showPickedItem(list, prompt);
     if (watched != m_ui->txtName)
         return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
@@ -338,43 +351,25 @@ void frmMain::refuse(const QString &message, const QString &title, int pulseInte
 void frmMain::cmdGo_Click()
 {
     SharedState &m = Module1;
+    for (const auto &[list, prompt] : datePrompts(*m_ui))
+        showPickedItem(list, prompt);
     saveMainPosition();
     Timer2->setInterval(0);
 
     const std::optional<NumberKind> kind = kindOfOption(Option1->checkedId());
     if (!kind) {
-        refuse(kNothingSelected, kMissingData, kSlowPulseInterval);
+        refuse(kNothingSelected, kMissingDataTitle, kSlowPulseInterval);
         return;
     }
     if (kind == NumberKind::Fate) {
         if (m_ui->cmbYear->currentIndex() < 0 || m_ui->cmbMon->currentIndex() < 0 || m_ui->cmbDay->currentIndex() < 0) {
-            refuse(QStringLiteral("Неполная дата рождения!"), kMissingData, kPulseInterval);
+            refuse(QStringLiteral("Неполная дата рождения!"), kMissingDataTitle, kPulseInterval);
             return;
         }
         FateNumberCompute();
-    } else {
-        const QString name = m_ui->txtName->text();
-        if (name.isEmpty()) {
-            refuse(QStringLiteral("А где имя то?"), kMissingData, kPulseInterval);
-            return;
-        }
-        if (preparedName(name).size() > kLongestName) {
-            refuse(QStringLiteral("Слишком длинное имя!"), kError, kPulseInterval);
-            return;
-        }
-        FateNumberCounter(name);
-        if (kind == NumberKind::HeartsDesire && m.HeartNumber == 0) {
-            refuse(QStringLiteral("Ни одной гласной!?"), kError, kPulseInterval);
-            return;
-        }
-        if (kind == NumberKind::Individuality && m.IndividualityNumber == 0) {
-            refuse(QStringLiteral("Ни одной согласной!?"), kError, kPulseInterval);
-            return;
-        }
-        if (kind == NumberKind::Expression && m.ExpressionNumber == 0) {
-            refuse(QStringLiteral("Ни одной русской буквы!?"), kError, kPulseInterval);
-            return;
-        }
+    } else if (const std::optional<Refusal> refusal = calculateNameNumber(*kind, m_ui->txtName->text())) {
+        refuse(refusal->message, refusal->title, kPulseInterval);
+        return;
     }
     m.ReadCode = readingCode(*kind, numberOf(*kind, m));
     frmResult result({*kind, m_ui->cmbDay->currentText(), m_ui->cmbYear->currentText(), m_ui->txtName->text()}, this);
