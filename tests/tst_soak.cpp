@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <malloc.h>
 #include <unistd.h>
 
 using support::child;
@@ -24,8 +25,11 @@ constexpr int kSettledCycles = 100;
 constexpr qint64 kAllowedGrowth = 1024 * 1024;
 constexpr int kAllTicks = 50; // more than any window's effects take
 
+// Freed memory that the allocator keeps for reuse comes and goes by a megabyte from one moment to the next:
+// handed back first, what is left is what the program holds.
 qint64 residentBytes()
 {
+    malloc_trim(0);
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
         return -1;
