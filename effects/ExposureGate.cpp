@@ -50,7 +50,9 @@ private:
 
 } // namespace
 
-void tickWhileExposed(IntervalTimer *timer, QWidget *window)
+IntervalTimer *windowTimer(const char *name, QWidget *window)
 {
+    auto *timer = new IntervalTimer(name, window);
     new ExposureGate(timer, window);
+    return timer;
 }

@@ -3,7 +3,7 @@
 class IntervalTimer;
 class QWidget;
 
-// Pauses a window's timer while the window is not exposed (hidden, minimised, unmapped, on another
-// desktop), so that nothing wakes the program for a window nobody sees; it ticks on when the window is
-// exposed again. The timer's interval stays what its window asked for.
-void tickWhileExposed(IntervalTimer *timer, QWidget *window);
+// A timer of a window's effects, named and owned by the window. It is paused while the window is not
+// exposed (hidden, minimised, unmapped, on another desktop), so that nothing wakes the program for a window
+// nobody sees, and ticks on when the window is exposed again. Its interval stays what the window asked for.
+IntervalTimer *windowTimer(const char *name, QWidget *window);

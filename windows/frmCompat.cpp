@@ -13,8 +13,7 @@ frmCompat::frmCompat(QWidget *parent) : SecondaryWindow(parent), m_ui(std::make_
     m_ui->setupUi(this);
     finishTextBox(m_ui->txtCompat);
     closeOn(m_ui->cmdBack);
-    Timer1 = new IntervalTimer("Timer1", this);
-    tickWhileExposed(Timer1, this);
+    Timer1 = windowTimer("Timer1", this);
     m_ui->txtCompat->setFocus();
     connect(Timer1, &IntervalTimer::timeout, this, &frmCompat::Timer1_Timer);
 

@@ -122,10 +122,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<U
         connect(textItems[i], &QAction::triggered, this, [this, code = item.code] { showHelp(code); });
     }
 
-    Timer1 = new IntervalTimer("Timer1", this);
-    Timer2 = new IntervalTimer("Timer2", this);
-    tickWhileExposed(Timer1, this);
-    tickWhileExposed(Timer2, this);
+    Timer1 = windowTimer("Timer1", this);
+    Timer2 = windowTimer("Timer2", this);
     connect(Timer1, &IntervalTimer::timeout, this, &frmMain::Timer1_Timer);
     connect(Timer2, &IntervalTimer::timeout, this, &frmMain::Timer2_Timer);
     connect(Option1, &QButtonGroup::idClicked, this, &frmMain::Option1_Click);

@@ -14,8 +14,7 @@ frmRead::frmRead(QWidget *parent) : SecondaryWindow(parent), m_ui(std::make_uniq
     m_ui->setupUi(this);
     finishTextBox(m_ui->txtRead);
     closeOn(m_ui->cmdBack);
-    Timer1 = new IntervalTimer("Timer1", this);
-    tickWhileExposed(Timer1, this);
+    Timer1 = windowTimer("Timer1", this);
     connect(m_ui->cmdCompat, &QPushButton::clicked, this, &frmRead::cmdCompat_Click);
     connect(Timer1, &IntervalTimer::timeout, this, &frmRead::Timer1_Timer);
 

@@ -46,8 +46,7 @@ frmResult::frmResult(const ResultRequest &request, QWidget *parent)
 {
     m_ui->setupUi(this);
     closeOn(m_ui->cmdBack);
-    Timer2 = new IntervalTimer("Timer2", this);
-    tickWhileExposed(Timer2, this);
+    Timer2 = windowTimer("Timer2", this);
     m_ui->cmdRead->setFocus();
     connect(m_ui->cmdRead, &QPushButton::clicked, this, &frmResult::cmdRead_Click);
     connect(Timer2, &IntervalTimer::timeout, this, &frmResult::Timer2_Timer);
