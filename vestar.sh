@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds, and then starts Vestar (run) or checks the formatting and runs every
 # test headless (test).
 #   bash vestar.sh run | test

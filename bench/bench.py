@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time, memory, idle CPU and wake-ups, and click-to-window latency of Vestar against a bare Qt window.
 
 Runs on an X display (Xvfb) with python3-xlib: a window is shown when its top-level window is mapped (MapNotify)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmark: Vestar against a bare Qt window, on a virtual X screen.   bash bench/run.sh [bench.py options]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/IntervalTimer.h"
 
 // Each tick is scheduled only after the previous one has been handled: a repeating QTimer would catch up

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install: the program and, on a free desktop, its menu entry, AppStream metadata and theme icons;
 # cpack -G DEB from the build folder makes a Debian package of the same files.
 include(GNUInstallDirs)

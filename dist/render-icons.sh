@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the icon theme's PNG sizes from the program's icon; run after changing resources/images/vestar.svg.
 #   bash dist/render-icons.sh        (needs rsvg-convert: apt-get install librsvg2-bin)
 set -euo pipefail

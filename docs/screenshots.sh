@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's screenshots of the main, result and reading windows, framed by a window manager on a
 # virtual screen. Run after changing how a window looks.
 #   bash docs/screenshots.sh [PROGRAM=build/vestar]       (needs xvfb xauth openbox xdotool imagemagick)

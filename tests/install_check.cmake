@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks what lands there: the files, the icons' sizes, the menu
 # entry and the AppStream metadata against the issue's fields, each other and their validators, and the
 # installed program's --version.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What an install holds, relative to its prefix, sorted: the program, its menu entry, its AppStream
 # metadata, and its icon scalable and at the theme's sizes from 16 to 256 pixels.
 #   BINDIR, DATADIR, NAME, APP_ID: as the build set them.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package as `cpack -G DEB` does and checks it: its name and version, the Qt libraries'
 # dependencies computed from the program, the added fonts and translations, the recommended mail link
 # helper, and that it holds exactly what an install holds.

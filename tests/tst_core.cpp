@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation, the shared state and the non-graphical system layer.
 
 #include "core/IntervalTimer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title scroll, the text fade and the prompt pulse: the steps on the shared state, and in the windows.
 
 #include "core/IntervalTimer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: layout, start-up, the option buttons, the name filter and the date lists.
 
 #include "core/IntervalTimer.h"

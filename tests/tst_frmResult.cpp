@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Вычислить!": its checks and messages, and the result window it opens.
 
 #include "core/IntervalTimer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // At a device pixel ratio of 2: the pictures, the icon and the hand pointer at twice their pixels, drawn at their
 // own size.
 

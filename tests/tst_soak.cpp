@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every secondary window opened and closed through its real path a thousand times in a row: nothing stays
 // behind, and resident memory after the last cycle is within a megabyte of what it was after the first
 // hundred. Every other cycle opens the next window before the previous one's effects have finished.

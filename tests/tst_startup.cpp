@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a user starts it: its command line, with or without a display, where no window can be
 // shown (one line and exit 1, whatever the reason, instead of aborting), and its start where the fonts of
 // Arial's widths are missing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The string table: every id the program can ask for, read through the program's own lookup.
 
 #include "core/texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading, compatibility and about windows, the help menu, and the typical request end to end.
 
 #include "core/IntervalTimer.h"

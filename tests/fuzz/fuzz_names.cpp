@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes, read as UTF-8 and as UTF-16, as the name for each name number. For every input: no crash
 // and no sanitizer report; every number is 0..9 and is the reduced sum of the digits its digit line shows; the
 // vowel and consonant lines together hold the name's letters in order; and a name the Calculate command
