@@ -3,6 +3,7 @@
 
 #include "core/texts.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -102,6 +103,11 @@ void TextsTest::entries()
     const std::optional<QString> text = loadText(id);
     QVERIFY2(text, "missing entry");
     const Entry entry = *expected(id);
+    QFile file(QStringLiteral(":/texts/%1.txt").arg(id));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY2(bytes.endsWith('\n') && !bytes.endsWith("\n\n") && !bytes.contains('\r'),
+             "a file ends with one line feed and holds no carriage return");
     QVERIFY(!text->contains(QRegularExpression("\r(?!\n)|(?<!\r)\n")));
     QVERIFY(!text->endsWith("\r\n"));
     const int length = int(text->size());
