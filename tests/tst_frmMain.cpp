@@ -210,8 +210,8 @@ void MainWindowTest::centredFramePosition()
     QTEST(::centredFramePosition(screen, frame), "position");
 }
 
-// What a screen reader finds in the main window: every control named, the date lists told apart by their
-// description whatever they show, no line break with a carriage return.
+// What a screen reader finds in the main window: every control named, the date lists named by their purpose
+// whatever they show, no line break with a carriage return.
 void MainWindowTest::accessibleTree()
 {
     QWidget *window = m_fx.window.get();
@@ -249,11 +249,11 @@ void MainWindowTest::accessibleTree()
     QVERIFY(support::pick(get<QComboBox>("cmbMon"), "июня"));
     const std::vector<std::pair<const char *, QString>> lists = {
         {"cmbDay", "День"}, {"cmbMon", "Месяц"}, {"cmbYear", "Год"}};
-    for (const auto &[name, description] : lists) {
+    for (const auto &[name, purpose] : lists) {
         QAccessibleInterface *list = named(name);
         QVERIFY2(list, qPrintable(tree));
         QCOMPARE(list->role(), QAccessible::ComboBox);
-        QCOMPARE(list->text(QAccessible::Description), description);
+        QCOMPARE(list->text(QAccessible::Name), purpose);
     }
     QCOMPARE(named("cmbDay")->text(QAccessible::Value), QStringLiteral("6"));
 
@@ -526,28 +526,41 @@ void MainWindowTest::pickingDateItems()
     QCOMPARE(Module1.MonthText, QStringLiteral("октября"));
     QCOMPARE(Module1.YearDigit, 1);
 
-    // Picking with the keyboard counts too.
+    // Picking with the keyboard counts too, and leaves the focus in the list.
     month->setFocus();
     QTest::keyClick(month, Qt::Key_Down);
     QCOMPARE(Module1.MonthText, QStringLiteral("ноября"));
     QCOMPARE(Module1.MonthDigit, 2);
+    QCOMPARE(QApplication::focusWidget(), month);
 }
 
+// Text that is no item changes nothing, on Enter or when the focus leaves the list, which then shows its
+// prompt again; an item's text picks that item (the result tests show which).
 void MainWindowTest::typingIntoDateListsChangesNothing()
 {
     QTest::mouseClick(get<QRadioButton>("Option1_0"), Qt::LeftButton);
     auto *year = get<QComboBox>("cmbYear");
     year->setFocus();
     year->lineEdit()->selectAll();
-    QTest::keyClicks(year->lineEdit(), QStringLiteral("1965"));
+    QTest::keyClicks(year->lineEdit(), QStringLiteral("1865"));
     QTest::keyClick(year->lineEdit(), Qt::Key_Return);
-    QCOMPARE(year->currentText(), QStringLiteral("1965"));
-    get<QWidget>("cmdGo")->setFocus(); // leaving the list picks nothing either, and shows its prompt again
+    QCOMPARE(year->currentText(), QStringLiteral("1865"));
+    QCOMPARE(QApplication::focusWidget(), year);
+    get<QWidget>("cmdGo")->setFocus();
     QCOMPARE(year->currentText(), QStringLiteral("Год"));
     QCOMPARE(year->currentIndex(), -1);
     QCOMPARE(year->count(), 111);
     QVERIFY(Module1.YearText.isEmpty());
     QCOMPARE(Module1.YearDigit, 0);
+
+    year->setFocus();
+    year->lineEdit()->selectAll();
+    QTest::keyClicks(year->lineEdit(), QStringLiteral("1965"));
+    QTest::keyClick(year->lineEdit(), Qt::Key_Return);
+    QCOMPARE(year->currentIndex(), 65);
+    QCOMPARE(Module1.YearText, QStringLiteral("1965"));
+    QCOMPARE(Module1.YearDigit, 3);
+    QCOMPARE(QApplication::focusWidget(), get<QWidget>("cmdGo"));
 }
 
 void MainWindowTest::russianStandardTexts()

@@ -474,8 +474,9 @@ void ResultTest::typeIntoList(QComboBox *list, const QString &text)
     QCOMPARE(list->currentText(), text); // shown while typing
 }
 
-// The sums use the picked items, so the date the result states is theirs too, whatever was typed after: the
-// field shows its picked item again once the focus leaves it, or once "Вычислить!" is pressed in it.
+// The sums use the picked items, so the date the result states is theirs too, whatever text that is no item
+// was typed after: the field shows its picked item again once the focus leaves it, or once "Вычислить!" is
+// pressed in it. (An item's text picks that item: tst_accessibility.)
 // clang-format off
 void ResultTest::typedDateTextIsNotShown_data()
 {
@@ -485,11 +486,10 @@ void ResultTest::typedDateTextIsNotShown_data()
     QTest::addColumn<QString>("picked");
     for (const bool focusLeaves : {true, false}) {
         const char *how = focusLeaves ? "focus leaves" : "calculated from the list";
-        QTest::addRow("another day, %s", how) << "cmbDay" << "2" << focusLeaves << "15";
         QTest::addRow("no such day, %s", how) << "cmbDay" << "32" << focusLeaves << "15";
-        QTest::addRow("another month, %s", how) << "cmbMon" << "мая" << focusLeaves << "июня";
+        QTest::addRow("a day with a space, %s", how) << "cmbDay" << " 2" << focusLeaves << "15";
         QTest::addRow("no such month, %s", how) << "cmbMon" << "Мартобря" << focusLeaves << "июня";
-        QTest::addRow("another year, %s", how) << "cmbYear" << "2001" << focusLeaves << "1965";
+        QTest::addRow("no such year, %s", how) << "cmbYear" << "2011" << focusLeaves << "1965";
         QTest::addRow("letters for a year, %s", how) << "cmbYear" << "abc" << focusLeaves << "1965";
     }
 }
@@ -535,13 +535,13 @@ void ResultTest::typedDateTextWithoutPick_data()
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("prompt");
-    QTest::newRow("day") << "cmbDay" << "15" << "День";
-    QTest::newRow("month") << "cmbMon" << "июня" << "Месяц";
-    QTest::newRow("year") << "cmbYear" << "1965" << "Год";
+    QTest::newRow("day") << "cmbDay" << "32" << "День";
+    QTest::newRow("month") << "cmbMon" << "Июня" << "Месяц";
+    QTest::newRow("year") << "cmbYear" << "1865" << "Год";
 }
 // clang-format on
 
-// Text typed into a list with nothing picked, even an item's text, picks nothing: the date is incomplete and
+// Text typed into a list with nothing picked that is no item's text picks nothing: the date is incomplete and
 // the field shows its prompt again.
 void ResultTest::typedDateTextWithoutPick()
 {

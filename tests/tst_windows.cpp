@@ -397,7 +397,7 @@ void WindowsTest::accessibleTrees_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("controls"); // object name, then its accessible name
-    QTest::newRow("result") << "frmResult" << "Число Судьбы = 6" << QStringList{"lblRes", "Число Судьбы человека, родившегося 6 июня 1965 года, вычисляется сложением цифр \n6 + 6 + 1965 >>\n6 + 6 + 3 >>\n6", "lblRes2", "Число Судьбы = 6", "cmdRead", "Прочитать", "cmdBack", "Назад"};
+    QTest::newRow("result") << "frmResult" << "Число Судьбы = 6" << QStringList{"lblRes", "Число Судьбы человека, родившегося 6 июня 1965 года, вычисляется сложением цифр \n6 + 6 + 1965 даёт\n6 + 6 + 3 даёт\n6", "lblRes2", "Число Судьбы = 6", "cmdRead", "Прочитать", "cmdBack", "Назад"};
     QTest::newRow("reading") << "frmRead" << "О Числе Судьбы 6" << QStringList{"txtRead", "О Числе Судьбы 6", "cmdCompat", "Совместимость с другими числами", "cmdBack", "Назад"};
     QTest::newRow("compatibility") << "frmCompat" << "Число Судьбы 6 - Совместимость" << QStringList{"txtCompat", "Число Судьбы 6 - Совместимость", "cmdBack", "Назад"};
 }
@@ -456,7 +456,7 @@ void WindowsTest::aboutAccessibleTree()
     QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name), QStringLiteral("О программе"));
     QAccessibleInterface *text = support::accessibleControl(&window, "Label1");
     QVERIFY2(text, qPrintable(tree));
-    QVERIFY(text->text(QAccessible::Name).startsWith("*****************************\nVestar\nVersion 1.1\n"));
+    QVERIFY(text->text(QAccessible::Name).startsWith("Vestar\nVersion 1.1\n"));
     QAccessibleInterface *address = support::accessibleControl(&window, "Label4");
     QVERIFY2(address, qPrintable(tree));
     QCOMPARE(address->text(QAccessible::Name), frmAbout::contactAddress());

@@ -12,6 +12,9 @@ class LinkLabel : public QLabel
 public:
     explicit LinkLabel(QWidget *parent = nullptr);
 
+    // What Enter does, for a screen reader's press.
+    void activate() { emit activated(); }
+
 signals:
     void activated();
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -48,10 +49,18 @@ int messageWidthForTitle(const QString &title)
 
 void showMessage(QWidget *parent, const QString &message, const QString &title)
 {
+    askMessage(parent, message, title, QString());
+}
+
+bool askMessage(QWidget *parent, const QString &message, const QString &title, const QString &action)
+{
     QMessageBox box(QMessageBox::NoIcon, title, message, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("msgBox"));
     box.setFont(arialFont());
+    QPushButton *second = action.isEmpty() ? nullptr : box.addButton(action, QMessageBox::ActionRole);
+    box.setEscapeButton(QMessageBox::Ok); // with two buttons Qt finds none, and Escape or the close box would not close
     leaveOutIconLabel(&box);
     makeRoomForTitle(&box);
     box.exec();
+    return second && box.clickedButton() == second;
 }

@@ -2,6 +2,7 @@
 #include "windows/SecondaryWindow.h"
 
 #include "core/texts.h"
+#include "windows/accessibility.h"
 #include "windows/look.h"
 
 #include <QPainter>
@@ -12,6 +13,7 @@
 
 SecondaryWindow::SecondaryWindow(QWidget *parent) : QDialog(parent)
 {
+    installAccessibility();
     // The style caches renderings under keys that hold the palette, and each window's palette is new: no
     // key is ever looked up again once its window has closed, and Qt 6.4's pixmap cache keeps every key it
     // was given, evicted or not. Drawn uncached, each window leaves nothing behind.

@@ -3,16 +3,32 @@
 
 #include "effects/effects.h"
 #include "ui_frmAbout.h"
+#include "windows/MessageBox.h"
+#include "windows/accessibility.h"
 #include "windows/look.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
 
 constexpr qreal kAboutPointSize = 15.75;
+const QString kNoMailTitle = QStringLiteral("Письмо не открылось");
+const QString kNoMailMessage = QStringLiteral("Почтовая программа не нашлась. Напишите нам сами по адресу:\n%1");
+const QString kCopyAddress = QStringLiteral("Скопировать адрес");
+
+// The rows of asterisks frame the text on screen; read aloud they are only noise.
+QString withoutDecoration(const QString &text)
+{
+    QStringList lines = text.split(u'\n');
+    lines.removeIf([](const QString &line) { return !line.isEmpty() && line.count(u'*') == line.size(); });
+    return lines.join(u'\n');
+}
 
 } // namespace
 
@@ -43,6 +59,7 @@ void frmAbout::Form_Load(const QWidget *mainWindow)
     const QPoint main = positionInTwips(mainWindow);
     moveToTwips(this, main.x() + kAboutOffset, main.y() + kAboutOffset);
     m_ui->Label1->setText(displayText(7));
+    setSpokenText(m_ui->Label1, withoutDecoration(m_ui->Label1->text()));
     setTextColour(m_ui->Label1, kAboutText);
     setTextColour(m_ui->Label4, kAddressBlue);
     m_ui->Label4->setCursor(handPointer(devicePixelRatioF(), QGuiApplication::platformName()));
@@ -82,8 +99,37 @@ void frmAbout::Label4_MouseMove()
     setTextColour(m_ui->Label4, kAddressRed);
 }
 
-// Whether a mail program answers is not ours to report.
 void frmAbout::Label4_Click()
 {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + m_ui->Label4->text()));
+    const QUrl mail(QStringLiteral("mailto:") + m_ui->Label4->text());
+    // On a Linux desktop Qt hands the address to xdg-open and reports only that it started; whether a mail
+    // program took it is told by xdg-open's exit status.
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    const QString platform = QGuiApplication::platformName();
+    if (!xdgOpen.isEmpty() && (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))) {
+        auto *handOver = new QProcess(this);
+        connect(handOver, &QProcess::finished, this, [this, handOver](int code, QProcess::ExitStatus status) {
+            handOver->deleteLater();
+            if (status != QProcess::NormalExit || code != 0)
+                noMailProgram();
+        });
+        connect(handOver, &QProcess::errorOccurred, this, [this, handOver](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) {
+                handOver->deleteLater();
+                noMailProgram();
+            }
+        });
+        handOver->start(xdgOpen, {mail.toString()});
+        return;
+    }
+    if (!QDesktopServices::openUrl(mail))
+        noMailProgram();
+}
+
+// Nothing took the address: the user hears and sees it, and may copy it.
+void frmAbout::noMailProgram()
+{
+    const QString address = m_ui->Label4->text();
+    if (askMessage(this, kNoMailMessage.arg(address), kNoMailTitle, kCopyAddress))
+        QGuiApplication::clipboard()->setText(address);
 }

@@ -29,6 +29,7 @@ private:
     void Form_MouseMove();
     void Label4_MouseMove();
     void Label4_Click();
+    void noMailProgram();
 
     std::unique_ptr<Ui::frmAbout> m_ui;
 };

@@ -10,11 +10,13 @@
 #include "effects/effects.h"
 #include "ui_frmMain.h"
 #include "windows/MessageBox.h"
+#include "windows/accessibility.h"
 #include "windows/frmAbout.h"
 #include "windows/frmRead.h"
 #include "windows/frmResult.h"
 #include "windows/look.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -26,6 +28,7 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -53,8 +56,8 @@ void setColours(QWidget *widget, const QColor &text, const QColor &background = 
     widget->setPalette(palette);
 }
 
-// Typed text must neither insert nor pick an item: without this the list picks the item whose text was
-// typed when Enter is pressed or the focus leaves it.
+// Typed text must never insert an item, and picks one only when it is that item's text exactly (typedPick):
+// Qt's own handling would also take text that matches an item in another case.
 void keepTypingOut(QComboBox *list)
 {
     list->setCompleter(nullptr);
@@ -86,6 +89,7 @@ bool isNameCharacter(QChar c)
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::frmMain>())
 {
     std::future<QList<QImage>> iconImages = decodeIconImagesAsync();
+    installAccessibility();
     useArialEverywhere();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -98,9 +102,9 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<U
     for (std::size_t i = 0; i < lists.size(); ++i) {
         keepTypingOut(lists[i]);
         lists[i]->installEventFilter(this);
-        // Qt on Linux names a list by what it shows; the description tells the three apart.
         lists[i]->setAccessibleName(kListPrompts[i]);
-        lists[i]->setAccessibleDescription(kListPrompts[i]);
+        setAccessibleLabel(lists[i], m_ui->lblBirthDay);
+        connect(lists[i]->lineEdit(), &QLineEdit::returnPressed, this, [this, list = lists[i]] { typedPick(list); });
     }
     m_ui->txtName->installEventFilter(this);
     m_ui->fraMain->setAccessibleName(m_ui->lblFR->text());
@@ -266,10 +270,16 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
             centreOnScreen();
         return false;
     }
-    if (event->type() == QEvent::FocusOut)
-        for (const auto &[list, prompt] : datePrompts(*m_ui))
-            if (watched == list)
-                showPickedItem(list, prompt);
+    for (const auto &[list, prompt] : datePrompts(*m_ui)) {
+        if (watched != list)
+            continue;
+        if (event->type() == QEvent::KeyPress && arrowThroughList(list, static_cast<QKeyEvent *>(event)))
+            return true;
+        if (event->type() == QEvent::FocusOut) {
+            typedPick(list, false);
+            showPickedItem(list, prompt);
+        }
+    }
     if (watched != m_ui->txtName)
         return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
@@ -314,7 +324,7 @@ void frmMain::cmbDay_Click()
     SharedState &m = Module1;
     m.DayText = m_ui->cmbDay->currentText();
     m.DayDigit = dayDigit(m.DayText);
-    m_ui->cmdGo->setFocus();
+    goOnToCalculate();
 }
 
 void frmMain::cmbMon_Click()
@@ -323,7 +333,7 @@ void frmMain::cmbMon_Click()
     m.MonthText = m_ui->cmbMon->currentText();
     if (const int digit = monthDigit(m_ui->cmbMon->currentIndex()); digit >= 0)
         m.MonthDigit = static_cast<quint8>(digit);
-    m_ui->cmdGo->setFocus();
+    goOnToCalculate();
 }
 
 void frmMain::cmbYear_Click()
@@ -331,7 +341,70 @@ void frmMain::cmbYear_Click()
     SharedState &m = Module1;
     m.YearText = m_ui->cmbYear->currentText();
     m.YearDigit = yearDigit(m.YearText);
-    m_ui->cmdGo->setFocus();
+    goOnToCalculate();
+}
+
+// After a pick the focus goes to "Вычислить!", except while arrowing through a closed list.
+void frmMain::goOnToCalculate()
+{
+    if (!m_keepFocus)
+        m_ui->cmdGo->setFocus();
+}
+
+void frmMain::runPickHandler(QComboBox *list, bool keepFocus)
+{
+    m_keepFocus = keepFocus;
+    if (list == m_ui->cmbDay)
+        cmbDay_Click();
+    else if (list == m_ui->cmbMon)
+        cmbMon_Click();
+    else if (list == m_ui->cmbYear)
+        cmbYear_Click();
+    m_keepFocus = false;
+}
+
+// Up and Down in a closed list pick the item above or below, Page Up and Page Down the one ten away, and the
+// focus stays: otherwise the first arrow would throw it to "Вычислить!" before the value is heard.
+bool frmMain::arrowThroughList(QComboBox *list, const QKeyEvent *key)
+{
+    if (list->view()->isVisible() || key->modifiers() & (Qt::AltModifier | Qt::ControlModifier))
+        return false;
+    int step = 0;
+    switch (key->key()) {
+    case Qt::Key_Up:
+        step = -1;
+        break;
+    case Qt::Key_Down:
+        step = 1;
+        break;
+    case Qt::Key_PageUp:
+        step = -10;
+        break;
+    case Qt::Key_PageDown:
+        step = 10;
+        break;
+    default:
+        return false;
+    }
+    const int from = list->currentIndex();
+    const int to = from < 0 ? 0 : std::clamp(from + step, 0, list->count() - 1);
+    if (to != from) {
+        list->setCurrentIndex(to);
+        runPickHandler(list, true);
+    }
+    return true;
+}
+
+// Text typed into a list that is exactly one of its items picks that item, as clicking it would; on Enter the
+// focus moves on as after a click, when the focus leaves the list it goes where it was sent.
+void frmMain::typedPick(QComboBox *list, bool moveFocus)
+{
+    const QString typed = list->currentText();
+    const int index = list->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0 || (!moveFocus && index == list->currentIndex()))
+        return;
+    list->setCurrentIndex(index);
+    runPickHandler(list, !moveFocus);
 }
 
 void frmMain::saveMainPosition()
@@ -350,8 +423,10 @@ void frmMain::refuse(const QString &message, const QString &title, int pulseInte
 void frmMain::cmdGo_Click()
 {
     SharedState &m = Module1;
-    for (const auto &[list, prompt] : datePrompts(*m_ui))
+    for (const auto &[list, prompt] : datePrompts(*m_ui)) {
+        typedPick(list, false);
         showPickedItem(list, prompt);
+    }
     saveMainPosition();
     Timer2->setInterval(0);
 

@@ -7,7 +7,9 @@
 
 class IntervalTimer;
 class QButtonGroup;
+class QComboBox;
 class QInputMethodEvent;
+class QKeyEvent;
 
 namespace Ui {
 class frmMain;
@@ -34,6 +36,10 @@ private:
     void cmbDay_Click();
     void cmbMon_Click();
     void cmbYear_Click();
+    void goOnToCalculate();
+    void runPickHandler(QComboBox *list, bool keepFocus);
+    bool arrowThroughList(QComboBox *list, const QKeyEvent *key);
+    void typedPick(QComboBox *list, bool moveFocus = true);
     void cmdGo_Click();
     void showHelp(quint8 readCode);
     void mnuAbout_Click();
@@ -48,5 +54,6 @@ private:
     QButtonGroup *Option1 = nullptr; // the option buttons, ids 0..3 by number kind
     IntervalTimer *Timer1 = nullptr;
     IntervalTimer *Timer2 = nullptr;
-    bool m_framed = false; // centred again with the frame the window system gave it
+    bool m_framed = false;    // centred again with the frame the window system gave it
+    bool m_keepFocus = false; // a pick that leaves the focus in its list
 };

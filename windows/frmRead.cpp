@@ -10,6 +10,9 @@
 #include "windows/frmCompat.h"
 #include "windows/look.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+
 frmRead::frmRead(QWidget *parent) : SecondaryWindow(parent), m_ui(std::make_unique<Ui::frmRead>())
 {
     m_ui->setupUi(this);
@@ -35,6 +38,8 @@ void frmRead::Form_Load()
         setWindowTitle(meaning->title);
         m_ui->txtRead->setAccessibleName(meaning->title);
         m_ui->txtRead->setPlainText(displayText(m.ReadCode));
+        // Said as the window opens, so that the text two Tabs away is known to be there.
+        setAccessibleDescription(m_ui->txtRead->document()->firstBlock().text());
         moveToTwips(this, m.MainLeft + meaning->offset, m.MainTop + meaning->offset);
     }
     startTitleScroll(Timer1, this, windowTitle());

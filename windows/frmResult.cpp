@@ -6,6 +6,7 @@
 #include "effects/ExposureGate.h"
 #include "effects/effects.h"
 #include "ui_frmResult.h"
+#include "windows/accessibility.h"
 #include "windows/frmRead.h"
 #include "windows/look.h"
 
@@ -15,29 +16,52 @@ namespace {
 const QString kLineBreak = QStringLiteral("\n");
 // Below this the explanation of a very long name is clipped rather than shrunk further.
 constexpr qreal kSmallestPointSize = 5;
+const QString kYields = QStringLiteral(" >>");
+// What a screen reader says for the arrow: read as symbols it is "больше больше".
+const QString kSpokenYields = QStringLiteral(" даёт");
 
-QString fateExplanation(const ResultRequest &request, const SharedState &m)
+// The explanation as it is drawn, and as it is read aloud.
+struct Explanation
 {
-    return QStringList{QStringLiteral("Число Судьбы человека, родившегося ") + m.DayText + u' ' + m.MonthText + u' ' +
-                           m.YearText + QStringLiteral(" года,") + QStringLiteral(" вычисляется сложением цифр "),
-                       request.dayListText + QStringLiteral(" + ") + QString::number(m.MonthDigit) +
-                           QStringLiteral(" + ") + request.yearListText + QStringLiteral(" >>"),
-                       QString::number(m.DayDigit) + QStringLiteral(" + ") + QString::number(m.MonthDigit) +
-                           QStringLiteral(" + ") + QString::number(m.YearDigit) + QStringLiteral(" >>"),
-                       QString::number(m.FateNumber)}
-        .join(kLineBreak);
+    QStringList shown;
+    QStringList spoken;
+};
+
+// A row of letters or digits is read one by one, not as a word or a number; the spaces of a name are left out.
+QString spelledOut(const QStringList &row)
+{
+    QStringList items;
+    for (const QString &item : row)
+        if (!item.trimmed().isEmpty())
+            items << item;
+    return items.join(QStringLiteral(", "));
 }
 
-QString nameExplanation(const ResultRequest &request, const SharedState &m)
+Explanation fateExplanation(const ResultRequest &request, const SharedState &m)
+{
+    const QString sum = request.dayListText + QStringLiteral(" + ") + QString::number(m.MonthDigit) +
+                        QStringLiteral(" + ") + request.yearListText;
+    const QString digits = QString::number(m.DayDigit) + QStringLiteral(" + ") + QString::number(m.MonthDigit) +
+                           QStringLiteral(" + ") + QString::number(m.YearDigit);
+    const QString first = QStringLiteral("Число Судьбы человека, родившегося ") + m.DayText + u' ' + m.MonthText +
+                          u' ' + m.YearText + QStringLiteral(" года,") + QStringLiteral(" вычисляется сложением цифр ");
+    const QString number = QString::number(m.FateNumber);
+    return {{first, sum + kYields, digits + kYields, number},
+            {first, sum + kSpokenYields, digits + kSpokenYields, number}};
+}
+
+Explanation nameExplanation(const ResultRequest &request, const SharedState &m)
 {
     const KindRow &row = kindRow(request.kind);
     const LetterSum sum = letterSumOf(request.kind, m);
-    return QStringList{row.caption + QStringLiteral(" вычисляется сложением ") +
-                           QStringLiteral("чисел, соответствующих") + u' ' + row.letterWord +
-                           QStringLiteral(" буквам имени, ") + QStringLiteral("в данном случае:"),
-                       request.name + QStringLiteral(" >>"), sum.letters.join(QString()) + QStringLiteral(" >>"),
-                       sum.digits.join(QString()) + QStringLiteral(" >>"), QString::number(numberOf(request.kind, m))}
-        .join(kLineBreak);
+    const QString first = row.caption + QStringLiteral(" вычисляется сложением ") +
+                          QStringLiteral("чисел, соответствующих") + u' ' + row.letterWord +
+                          QStringLiteral(" буквам имени, ") + QStringLiteral("в данном случае:");
+    const QString number = QString::number(numberOf(request.kind, m));
+    return {{first, request.name + kYields, sum.letters.join(QString()) + kYields, sum.digits.join(QString()) + kYields,
+             number},
+            {first, request.name + kSpokenYields, spelledOut(sum.letters) + kSpokenYields,
+             spelledOut(sum.digits) + kSpokenYields, number}};
 }
 
 } // namespace
@@ -65,7 +89,10 @@ void frmResult::Form_Load(const ResultRequest &request)
     setTextColour(m_ui->lblRes2, kResultPurple);
 
     setWindowTitle(kindRow(request.kind).caption + QStringLiteral(" = ") + QString::number(numberOf(request.kind, m)));
-    m_ui->lblRes->setText(request.kind == NumberKind::Fate ? fateExplanation(request, m) : nameExplanation(request, m));
+    const Explanation explanation =
+        request.kind == NumberKind::Fate ? fateExplanation(request, m) : nameExplanation(request, m);
+    m_ui->lblRes->setText(explanation.shown.join(kLineBreak));
+    setSpokenText(m_ui->lblRes, explanation.spoken.join(kLineBreak));
     m_ui->lblRes->shrinkToFit(m_ui->lblRes2->y() - m_ui->lblRes->y(), kSmallestPointSize);
     m_ui->lblRes2->setText(windowTitle());
     startTitleScroll(Timer2, this, windowTitle());
