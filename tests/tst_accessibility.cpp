@@ -155,6 +155,10 @@ QStringList AccessibilityTest::calculate()
     QStringList shown;
     support::inspectModal([this] { QTest::mouseClick(get<QPushButton>("cmdGo"), Qt::LeftButton); },
                           [&](QWidget *result) {
+                              if (auto *box = qobject_cast<QMessageBox *>(result)) { // not the result
+                                  shown << box->text();
+                                  return;
+                              }
                               shown = child<QLabel>(result, "lblRes")->text().split(u'\n');
                               shown << child<QLabel>(result, "lblRes2")->text();
                           },
