@@ -280,7 +280,7 @@ void AccessibilityTest::attributeRunsCoverTheText()
     QCOMPARE(textInterface->text(start, end), text);
 }
 
-// Each list is named by its purpose whatever it shows, shows its value as the value, and is labelled by the
+// Each list is named by its purpose whatever it shows, shows its value as the value, and is described by the
 // heading above the lists.
 void AccessibilityTest::listsNamedByPurpose()
 {
@@ -294,11 +294,7 @@ void AccessibilityTest::listsNamedByPurpose()
         QCOMPARE(list->role(), QAccessible::ComboBox);
         QCOMPARE(list->text(QAccessible::Name), purpose);
         QCOMPARE(list->text(QAccessible::Value), value);
-        QCOMPARE(list->text(QAccessible::Description), QString()); // said once, not twice
-        QStringList labels;
-        for (const auto &[label, relation] : list->relations(QAccessible::Label))
-            labels << label->text(QAccessible::Name);
-        QCOMPARE(labels, QStringList{"Выберите свой день рождения:"});
+        QCOMPARE(list->text(QAccessible::Description), QStringLiteral("Выберите свой день рождения:"));
     }
 }
 

@@ -16,7 +16,6 @@
 namespace {
 
 const char kSpokenProperty[] = "vestarSpokenText";
-const char kLabelProperty[] = "vestarAccessibleLabel";
 
 // Qt 6.4's default textAtOffset() (QTextBoundaryFinder under it) never returns for a word or sentence at the
 // offset equal to the text's length: Orca asks just that on Ctrl+Left after typing, and the program hangs.
@@ -51,11 +50,7 @@ public:
     QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
     relations(QAccessible::Relation match = QAccessible::AllRelations) const override
     {
-        auto found = m_qt->relations(match);
-        if (match & QAccessible::Label)
-            if (QAccessibleInterface *label = QAccessible::queryAccessibleInterface(labelObject()))
-                found.append({label, QAccessible::Label});
-        return found;
+        return m_qt->relations(match);
     }
 
     QAccessible::Role role() const override { return link() ? QAccessible::Link : m_qt->role(); }
@@ -196,7 +191,6 @@ private:
                type == QAccessible::ParagraphBoundary || type == QAccessible::NoBoundary;
     }
     LinkLabel *link() const { return qobject_cast<LinkLabel *>(object()); }
-    QObject *labelObject() const { return object()->property(kLabelProperty).value<QObject *>(); }
     QString labelText() const
     {
         const auto *label = qobject_cast<const QLabel *>(object());
@@ -246,9 +240,4 @@ void installAccessibility()
 void setSpokenText(QLabel *label, const QString &spoken)
 {
     label->setProperty(kSpokenProperty, spoken);
-}
-
-void setAccessibleLabel(QWidget *control, QLabel *label)
-{
-    control->setProperty(kLabelProperty, QVariant::fromValue<QObject *>(label));
 }

@@ -4,7 +4,6 @@
 #include <QString>
 
 class QLabel;
-class QWidget;
 
 // What a screen reader is told about our windows beyond what Qt tells it. Qt's own accessible interface of
 // each text field, list, label and window is kept and wrapped; the wrapper changes only what it says below.
@@ -15,5 +14,3 @@ void installAccessibility();
 // A label whose text is read aloud in other words than it is drawn: the accessible name says `spoken`,
 // the accessible text still gives the label's own text.
 void setSpokenText(QLabel *label, const QString &spoken);
-// A control whose purpose a label states: a screen reader hears the label when it enters the control.
-void setAccessibleLabel(QWidget *control, QLabel *label);

@@ -103,7 +103,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<U
         keepTypingOut(lists[i]);
         lists[i]->installEventFilter(this);
         lists[i]->setAccessibleName(kListPrompts[i]);
-        setAccessibleLabel(lists[i], m_ui->lblBirthDay);
+        // Orca speaks a label relation instead of the name: the heading comes after it, as the description.
+        lists[i]->setAccessibleDescription(m_ui->lblBirthDay->text());
         connect(lists[i]->lineEdit(), &QLineEdit::returnPressed, this, [this, list = lists[i]] { typedPick(list); });
     }
     m_ui->txtName->installEventFilter(this);
