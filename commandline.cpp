@@ -26,15 +26,15 @@ void answerCommandLine(int argc, char *argv[])
         "Вестарь: Число Судьбы по дате рождения, числа Желаний Сердца, Индивидуальности и Выражения по имени."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.parse(QCoreApplication::arguments());
-    // The parser's own options are answered as Qt answers them, ending the program; the rest, unknown
-    // options included, is no error and is ignored.
+    // Only these four words answer. Qt's own options are single-dash words (-reverse, -stylesheet FILE), which
+    // the parser would read as bundled letters; they and anything else are left to the application, which
+    // takes Qt's and ignores the rest.
+    static const QStringList answering{QStringLiteral("--help"), QStringLiteral("-h"), QStringLiteral("--version"),
+                                       QStringLiteral("-v")};
     QStringList own = QCoreApplication::arguments().mid(0, 1);
-    const QStringList unknown = parser.unknownOptionNames();
-    for (const QString &name : parser.optionNames()) {
-        if (!unknown.contains(name))
-            own << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-    }
+    for (const QString &argument : QCoreApplication::arguments().mid(1))
+        if (answering.contains(argument))
+            own << argument;
     if (own.size() > 1)
         parser.process(own);
 }

@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
 {
     setApplicationIdentity();
     answerCommandLine(argc, argv);
-    const StartUp startUp;
+    const StartUp startUp(argc, argv);
     if (!startUp.canShowWindows())
         return 1;
     QApplication app(argc, argv);

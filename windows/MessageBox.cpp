@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/MessageBox.h"
 
+#include "windows/FixedSize.h"
 #include "windows/look.h"
 
 #include <QDialogButtonBox>
@@ -51,6 +52,7 @@ void showMessage(QWidget *parent, const QString &message, const QString &title)
     QMessageBox box(QMessageBox::NoIcon, title, message, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("msgBox"));
     box.setFont(arialFont());
+    keepFixedSize(&box);
     leaveOutIconLabel(&box);
     makeRoomForTitle(&box);
     box.exec();

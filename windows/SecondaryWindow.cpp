@@ -2,6 +2,7 @@
 #include "windows/SecondaryWindow.h"
 
 #include "core/texts.h"
+#include "windows/FixedSize.h"
 #include "windows/look.h"
 
 #include <QPainter>
@@ -9,6 +10,12 @@
 #include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+namespace {
+
+constexpr qreal kReadingPointSize = 9;
+
+} // namespace
 
 SecondaryWindow::SecondaryWindow(QWidget *parent) : QDialog(parent)
 {
@@ -18,6 +25,7 @@ SecondaryWindow::SecondaryWindow(QWidget *parent) : QDialog(parent)
     QPixmapCache::setCacheLimit(0);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    keepFixedSize(this);
     setWindowIcon(applicationIcon());
     setFont(arialFont());
 
@@ -44,6 +52,7 @@ void SecondaryWindow::closeOn(QPushButton *back)
 
 void SecondaryWindow::finishTextBox(QPlainTextEdit *box)
 {
+    box->setFont(arialFont(kReadingPointSize));
     box->setTabStopDistance(box->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 5);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, kTextBoxBackground);

@@ -26,7 +26,7 @@ frmCompat::~frmCompat() = default;
 void frmCompat::Form_Load()
 {
     SharedState &m = Module1;
-    moveToTwips(this, m.MainLeft + kCompatOffset, m.MainTop + kCompatOffset);
+    moveBesideOpener(this, parentWidget(), {m.MainLeft, m.MainTop}, kCompatOffset);
     if (const std::optional<QString> title = compatibilityTitle(m.CompatCode)) {
         setWindowTitle(*title);
         m_ui->txtCompat->setAccessibleName(*title);

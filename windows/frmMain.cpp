@@ -9,6 +9,7 @@
 #include "effects/ExposureGate.h"
 #include "effects/effects.h"
 #include "ui_frmMain.h"
+#include "windows/FixedSize.h"
 #include "windows/MessageBox.h"
 #include "windows/frmAbout.h"
 #include "windows/frmRead.h"
@@ -89,6 +90,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<U
     useArialEverywhere();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    keepFixedSize(this);
     setFont(arialFont());
     m_ui->setupUi(this);
     for (QWidget *input : {static_cast<QWidget *>(m_ui->txtName), static_cast<QWidget *>(m_ui->cmbDay),

@@ -35,7 +35,7 @@ void frmRead::Form_Load()
         setWindowTitle(meaning->title);
         m_ui->txtRead->setAccessibleName(meaning->title);
         m_ui->txtRead->setPlainText(displayText(m.ReadCode));
-        moveToTwips(this, m.MainLeft + meaning->offset, m.MainTop + meaning->offset);
+        moveBesideOpener(this, parentWidget(), {m.MainLeft, m.MainTop}, meaning->offset);
     }
     startTitleScroll(Timer1, this, windowTitle());
     claimFade(m_ui->txtRead);

@@ -15,6 +15,8 @@ namespace {
 const QString kLineBreak = QStringLiteral("\n");
 // Below this the explanation of a very long name is clipped rather than shrunk further.
 constexpr qreal kSmallestPointSize = 5;
+constexpr qreal kExplanationPointSize = 12;
+constexpr qreal kCaptionPointSize = 18;
 
 QString fateExplanation(const ResultRequest &request, const SharedState &m)
 {
@@ -46,6 +48,8 @@ frmResult::frmResult(const ResultRequest &request, QWidget *parent)
     : SecondaryWindow(parent), m_ui(std::make_unique<Ui::frmResult>())
 {
     m_ui->setupUi(this);
+    m_ui->lblRes->setFont(arialFont(kExplanationPointSize));
+    m_ui->lblRes2->setFont(arialFont(kCaptionPointSize));
     closeOn(m_ui->cmdBack);
     Timer2 = windowTimer("Timer2", this);
     m_ui->cmdRead->setFocus();
@@ -60,13 +64,13 @@ frmResult::~frmResult() = default;
 void frmResult::Form_Load(const ResultRequest &request)
 {
     const SharedState &m = Module1;
-    moveToTwips(this, m.MainLeft + kResultOffset, m.MainTop + kResultOffset);
+    moveBesideOpener(this, parentWidget(), {m.MainLeft, m.MainTop}, kResultOffset);
     setTextColour(m_ui->lblRes, kLightBlue);
     setTextColour(m_ui->lblRes2, kResultPurple);
 
     setWindowTitle(kindRow(request.kind).caption + QStringLiteral(" = ") + QString::number(numberOf(request.kind, m)));
     m_ui->lblRes->setText(request.kind == NumberKind::Fate ? fateExplanation(request, m) : nameExplanation(request, m));
-    m_ui->lblRes->shrinkToFit(m_ui->lblRes2->y() - m_ui->lblRes->y(), kSmallestPointSize);
+    m_ui->lblRes->shrinkToFit(m_ui->lblRes2->y() - m_ui->lblRes->y(), arialFont(kSmallestPointSize).pointSizeF());
     m_ui->lblRes2->setText(windowTitle());
     startTitleScroll(Timer2, this, windowTitle());
 }

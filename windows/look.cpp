@@ -5,15 +5,19 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleOption>
 #include <QTranslator>
 #include <QWidget>
+
+#include <algorithm>
 
 // Liberation Sans is Arial's metric twin on Linux; asking for it first spares the font database resolving
 // the missing "Arial" through its substitutions, which costs more than the rest of the start-up.
@@ -21,8 +25,15 @@ QFont arialFont(qreal pointSize)
 {
     QFont font;
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setPointSizeF(pointSize);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    font.setPointSizeF(screen ? layoutPointSize(pointSize, screen->logicalDotsPerInchY()) : pointSize);
     return font;
+}
+
+qreal layoutPointSize(qreal formPointSize, qreal logicalDpi)
+{
+    constexpr qreal kLayoutDpi = 96;
+    return logicalDpi > 0 ? formPointSize * kLayoutDpi / logicalDpi : formPointSize;
 }
 
 void useArialEverywhere()
@@ -69,9 +80,29 @@ QPoint positionInTwips(const QWidget *window)
     return {pixelsToTwips(window->x()), pixelsToTwips(window->y())};
 }
 
-void moveToTwips(QWidget *window, int left, int top)
+void moveBesideOpener(QWidget *window, const QWidget *opener, QPoint origin, int offset)
 {
-    window->move(twipsToPixels(left), twipsToPixels(top));
+    const QPoint designed(twipsToPixels(origin.x() + offset), twipsToPixels(origin.y() + offset));
+    const QScreen *screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        window->move(designed);
+        return;
+    }
+    // Not yet shown, the window has no frame: it will get the one its opener has.
+    const QMargins frame =
+        opener ? QMargins(opener->x() - opener->frameGeometry().x(), opener->y() - opener->frameGeometry().y(),
+                          opener->frameGeometry().right() - opener->geometry().right(),
+                          opener->frameGeometry().bottom() - opener->geometry().bottom())
+               : QMargins();
+    const QRect framed = QRect(designed, window->size()).marginsAdded(frame);
+    window->move(keptInside(screen->availableGeometry(), framed) + QPoint(frame.left(), frame.top()));
+}
+
+QPoint keptInside(const QRect &available, const QRect &frame)
+{
+    const int left = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+    const int top = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    return {left, top};
 }
 
 QPoint centredFramePosition(const QRect &screen, const QSize &frame)

@@ -37,8 +37,12 @@ inline constexpr int kAboutOffset = 150;
 
 inline constexpr qreal kDefaultPointSize = 8;
 
-// Arial at any size, fractional ones included; a form names one family and whole points only.
+// Arial at a size of the forms, given in points at 96 dots per inch, fractional ones included (a form names
+// one family and whole points only). Its pixels follow the scale of the geometry: where the desktop sets a
+// font DPI that the interface does not scale with, the points are made smaller or larger by as much.
 QFont arialFont(qreal pointSize = kDefaultPointSize);
+// The points that give a form's size its pixels at 96 dots per inch of layout, at this screen's font DPI.
+qreal layoutPointSize(qreal formPointSize, qreal logicalDpi);
 // Menus, message boxes and Qt's own texts in the family of the windows, at the desktop's size.
 void useArialEverywhere();
 // Decoding the icon's images, with the image plug-ins' first use, takes milliseconds: the main window
@@ -49,7 +53,12 @@ void setApplicationIcon(const QList<QImage> &images);
 QIcon applicationIcon();
 
 QPoint positionInTwips(const QWidget *window);
-void moveToTwips(QWidget *window, int left, int top);
+// Opens a window `offset` twips right of and below `origin` (a position in twips), moved in just enough to lie
+// wholly inside the available area of the screen its opener is on. Every secondary window is placed so.
+void moveBesideOpener(QWidget *window, const QWidget *opener, QPoint origin, int offset);
+// Where a window whose frame (title bar and border included) is `frame` goes to lie inside `available`: moved
+// in just enough, and where it is larger, with its top left corner inside.
+QPoint keptInside(const QRect &available, const QRect &frame);
 // Where a window whose frame (title bar and border included) has this size goes to be centred on the screen.
 QPoint centredFramePosition(const QRect &screen, const QSize &frame);
 
