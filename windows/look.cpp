@@ -13,11 +13,13 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 // Liberation Sans is Arial's metric twin on Linux; asking for it first spares the font database resolving
 // the missing "Arial" through its substitutions, which costs more than the rest of the start-up.
@@ -34,6 +36,18 @@ qreal layoutPointSize(qreal formPointSize, qreal logicalDpi)
 {
     constexpr qreal kLayoutDpi = 96;
     return logicalDpi > 0 ? formPointSize * kLayoutDpi / logicalDpi : formPointSize;
+}
+
+QPalette formPalette()
+{
+    static const QPalette palette = [] {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QPalette light = fusion ? fusion->standardPalette() : QPalette(QColor(240, 240, 240));
+        light.setColor(QPalette::Base, Qt::white);
+        light.setColor(QPalette::Text, Qt::black);
+        return light;
+    }();
+    return palette;
 }
 
 void useArialEverywhere()
@@ -88,14 +102,11 @@ void moveBesideOpener(QWidget *window, const QWidget *opener, QPoint origin, int
         window->move(designed);
         return;
     }
-    // Not yet shown, the window has no frame: it will get the one its opener has.
-    const QMargins frame =
-        opener ? QMargins(opener->x() - opener->frameGeometry().x(), opener->y() - opener->frameGeometry().y(),
-                          opener->frameGeometry().right() - opener->geometry().right(),
-                          opener->frameGeometry().bottom() - opener->geometry().bottom())
-               : QMargins();
-    const QRect framed = QRect(designed, window->size()).marginsAdded(frame);
-    window->move(keptInside(screen->availableGeometry(), framed) + QPoint(frame.left(), frame.top()));
+    // Not yet shown, the window has no frame: it will get the one its opener has. Its position is the frame's.
+    QSize frame = window->size();
+    if (opener)
+        frame += opener->frameGeometry().size() - opener->geometry().size();
+    window->move(keptInside(screen->availableGeometry(), QRect(designed, frame)));
 }
 
 QPoint keptInside(const QRect &available, const QRect &frame)
@@ -134,6 +145,8 @@ namespace {
 class FocusMarkStyle : public QProxyStyle
 {
 public:
+    using QProxyStyle::QProxyStyle;
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
@@ -152,11 +165,56 @@ public:
     }
 };
 
+// The main window's option buttons as the form has them, light blue captions beside white marks on the dark blue,
+// whatever the style: some (Adwaita) draw the caption in the colour of text in a text box, and dark ones their
+// own dark marks. Fusion draws the mark from the palette's roles, which the form sets.
+class OptionStyle : public FocusMarkStyle
+{
+public:
+    OptionStyle(QStyle *base, QStyle *marks) : FocusMarkStyle(base), m_marks(marks) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_IndicatorRadioButton && m_marks)
+            m_marks->drawPrimitive(element, option, painter, widget);
+        else
+            FocusMarkStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        if (element != CE_RadioButtonLabel || !button || !button->icon.isNull()) {
+            FocusMarkStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        int alignment = visualAlignment(button->direction, Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextShowMnemonic;
+        if (!proxy()->styleHint(SH_UnderlineShortcut, button, widget))
+            alignment |= Qt::TextHideMnemonic;
+        proxy()->drawItemText(painter, button->rect, alignment, button->palette, button->state & State_Enabled,
+                              button->text, QPalette::WindowText);
+    }
+
+private:
+    std::unique_ptr<QStyle> m_marks;
+};
+
 } // namespace
+
+QStyle *optionStyle(QObject *owner)
+{
+    auto *style = new OptionStyle(QStyleFactory::create(QApplication::style()->name()),
+                                  QStyleFactory::create(QStringLiteral("Fusion")));
+    style->setParent(owner);
+    return style;
+}
 
 QStyle *focusMarkStyle(QObject *owner)
 {
-    auto *style = new FocusMarkStyle;
+    // Over the application's style, whichever it is now, not only the one the command line or environment named.
+    auto *style = new FocusMarkStyle(QStyleFactory::create(QApplication::style()->name()));
     style->setParent(owner);
     return style;
 }

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QList>
+#include <QPalette>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -43,6 +44,9 @@ inline constexpr qreal kDefaultPointSize = 8;
 QFont arialFont(qreal pointSize = kDefaultPointSize);
 // The points that give a form's size its pixels at 96 dots per inch of layout, at this screen's font DPI.
 qreal layoutPointSize(qreal formPointSize, qreal logicalDpi);
+// The light palette the forms are drawn in, whatever the desktop's: the base of every palette our controls
+// get, so that no role a style reads comes from a dark theme.
+QPalette formPalette();
 // Menus, message boxes and Qt's own texts in the family of the windows, at the desktop's size.
 void useArialEverywhere();
 // Decoding the icon's images, with the image plug-ins' first use, takes milliseconds: the main window
@@ -73,6 +77,8 @@ QCursor handPointer(qreal devicePixelRatio, const QString &platform);
 // A style, owned by `owner`, for the controls whose focus mark must show on a dark background: it draws the
 // mark in the control's own text colour.
 QStyle *focusMarkStyle(QObject *owner);
+// The same for the option buttons, which also keep the form's caption colour and white marks under any style.
+QStyle *optionStyle(QObject *owner);
 
 // Qt's own Russian texts for context menus and standard buttons.
 void installRussianTranslations(QCoreApplication *app);
