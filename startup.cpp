@@ -70,6 +70,8 @@ QString missingPlatform()
 int realStandardError = -1;
 std::FILE *heldStandardError = nullptr;
 
+void releaseStandardError(bool replay);
+
 void holdStandardError()
 {
     std::fflush(stderr);
@@ -80,7 +82,11 @@ void holdStandardError()
     if (realStandardError < 0 || dup2(fileno(heldStandardError), STDERR_FILENO) < 0) {
         std::fclose(heldStandardError);
         heldStandardError = nullptr;
+        return;
     }
+    // Whatever ends the program before the display opens (GTK's platform theme without a display does) leaves
+    // what it wrote.
+    std::atexit([] { releaseStandardError(true); });
 }
 
 // The held output goes out after all, or is dropped.

@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n fonts-liberation2 clang-format
-    appstream desktop-file-utils dpkg-dev file) # the last four check the install and make the Debian package
+    appstream desktop-file-utils dpkg-dev file # these four check the install and make the Debian package
+    adwaita-qt6 weston qt6-wayland xvfb) # the desktops' style, Wayland and X11 the windows are tested on
 
 install_missing() {
     local missing=() p

@@ -177,7 +177,8 @@ static void checkRequest(QWidget *window, const QSize &designed, const Request &
     QSignalSpy states(window->windowHandle(), &QWindow::windowStateChanged);
     QSignalSpy widths(window->windowHandle(), &QWindow::widthChanged);
     request(window);
-    QTRY_VERIFY(states.count() + widths.count() > 0);
+    // Until the window system has answered; a resize it refuses (Wayland keeps a fixed size) changes nothing.
+    QTest::qWaitFor([&] { return states.count() + widths.count() > 0; }, 1000);
     QTRY_COMPARE(window->windowState(), Qt::WindowNoState);
     QTRY_COMPARE(window->size(), designed);
     QTest::qWait(50);
