@@ -179,8 +179,8 @@ static void checkRequest(QWidget *window, const QSize &designed, const Request &
     request(window);
     // Until the window system has answered; a resize it refuses (Wayland keeps a fixed size) changes nothing.
     QTest::qWaitFor([&] { return states.count() + widths.count() > 0; }, 1000);
-    QTRY_COMPARE(window->windowState(), Qt::WindowNoState);
-    QTRY_COMPARE(window->size(), designed);
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowState(), Qt::WindowNoState, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->size(), designed, 2000);
     QTest::qWait(50);
     QCOMPARE(window->size(), designed);
     QCOMPARE(window->windowHandle()->size(), designed);
