@@ -178,7 +178,8 @@ static void checkRequest(QWidget *window, const QSize &designed, const Request &
     QSignalSpy widths(window->windowHandle(), &QWindow::widthChanged);
     request(window);
     // Until the window system has answered; a resize it refuses (Wayland keeps a fixed size) changes nothing.
-    QTest::qWaitFor([&] { return states.count() + widths.count() > 0; }, 1000);
+    const bool answered = QTest::qWaitFor([&] { return states.count() + widths.count() > 0; }, 1000);
+    Q_UNUSED(answered);
     QTRY_COMPARE_WITH_TIMEOUT(window->windowState(), Qt::WindowNoState, 2000);
     QTRY_COMPARE_WITH_TIMEOUT(window->size(), designed, 2000);
     QTest::qWait(50);
