@@ -313,6 +313,14 @@ void DesktopTest::styles()
         QVERIFY2(ink.background == QColor(255, 255, 255), what);
         QVERIFY2(near(ink.text, QColor(0, 0, 0), 40), what);
         QVERIFY2(ink.rightmost < field->width() * ratio - 1, what);
+        // The longest item shows whole: the field does not scroll it.
+        QString longest;
+        for (int i = 0; i < list->count(); ++i)
+            if (field->fontMetrics().horizontalAdvance(list->itemText(i)) >
+                field->fontMetrics().horizontalAdvance(longest))
+                longest = list->itemText(i);
+        QVERIFY2(field->fontMetrics().horizontalAdvance(longest) + 2 <= field->width(),
+                 QByteArray(listName) + ": " + longest.toUtf8() + " in " + QByteArray::number(field->width()));
     }
 }
 

@@ -116,7 +116,10 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<U
         input->setPalette(formPalette()); // black on white, as the lists' items
     }
     const std::array<QComboBox *, 3> lists = {m_ui->cmbDay, m_ui->cmbMon, m_ui->cmbYear};
+    QStyle *listStyle = dateListStyle(this);
     for (std::size_t i = 0; i < lists.size(); ++i) {
+        if (listStyle)
+            lists[i]->setStyle(listStyle);
         keepTypingOut(lists[i]);
         lists[i]->installEventFilter(this);
         // Qt on Linux names a list by what it shows; the description tells the three apart.

@@ -211,6 +211,14 @@ QStyle *optionStyle(QObject *owner)
     return style;
 }
 
+QStyle *dateListStyle(QObject *owner)
+{
+    QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (style)
+        style->setParent(owner);
+    return style;
+}
+
 QStyle *focusMarkStyle(QObject *owner)
 {
     // Over the application's style, whichever it is now, not only the one the command line or environment named.

@@ -77,6 +77,9 @@ QCursor handPointer(qreal devicePixelRatio, const QString &platform);
 // A style, owned by `owner`, for the controls whose focus mark must show on a dark background: it draws the
 // mark in the control's own text colour.
 QStyle *focusMarkStyle(QObject *owner);
+// The date lists' style, owned by `owner`: Fusion, whose field leaves the form's narrow lists room for their
+// longest items (the desktop styles' larger arrows cut "1900" to "900") and which draws from the palette.
+QStyle *dateListStyle(QObject *owner);
 // The same for the option buttons, which also keep the form's caption colour and white marks under any style.
 QStyle *optionStyle(QObject *owner);
 
