@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPalette>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -296,6 +297,10 @@ void DesktopTest::styles()
         QVERIFY2(support::contrastRatio(markInk.background, QColor(25, 37, 130)) >= 3,
                  QByteArray(optionName) + " mark: " + describe(markInk).toUtf8());
     }
+    // The Calculate button's caption on its face.
+    auto *go = m_fx.get<QPushButton>("cmdGo");
+    const Ink goInk = inkIn(picture, inWindow(go, go->rect().adjusted(6, 6, -6, -6), ratio));
+    QVERIFY2(goInk.contrast >= 4.5, qPrintable("cmdGo: " + describe(goInk)));
     const QRect nameText = name->rect().adjusted(4, 4, -4, -4);
     const Ink nameInk = inkIn(picture, inWindow(name, nameText, ratio));
     QVERIFY2(nameInk.background == QColor(255, 255, 255), qPrintable(describe(nameInk)));
