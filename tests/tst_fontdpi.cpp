@@ -78,6 +78,15 @@ void FontDpiTest::mainCaptions()
         auto *option = m_fx.get<QRadioButton>(name);
         QVERIFY2(overflow(option, option->text(), optionRoom(option)) == 0, name);
     }
+    // The options overlap as the form has them, 20 pixels apart: each mark ends above the next option.
+    for (const char *name : {"Option1_0", "Option1_1", "Option1_2"}) {
+        auto *option = m_fx.get<QRadioButton>(name);
+        QStyleOptionButton styleOption;
+        styleOption.initFrom(option);
+        const QRect mark = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, option);
+        QVERIFY2(mark.bottom() < 20,
+                 qPrintable(QStringLiteral("%1: mark %2 to %3").arg(name).arg(mark.top()).arg(mark.bottom())));
+    }
     for (const char *name : {"lblFR", "lblName", "lblBirthDay"}) {
         auto *label = m_fx.get<QLabel>(name);
         QVERIFY2(overflow(label, label->text(), label->contentsRect()) == 0, name);

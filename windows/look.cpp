@@ -182,6 +182,18 @@ public:
             FocusMarkStyle::drawPrimitive(element, option, painter, widget);
     }
 
+    // The mark grows with the layout, not with a font DPI the interface is not scaled with: the form's option
+    // buttons overlap, and a larger mark would be covered by the next one.
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int value = FocusMarkStyle::pixelMetric(metric, option, widget);
+        if ((metric != PM_ExclusiveIndicatorWidth && metric != PM_ExclusiveIndicatorHeight) || (!option && !widget))
+            return value;
+        // Styles grow their metrics with the DPI of the option's font, never shrink them below their own size.
+        const qreal dpi = option ? option->fontMetrics.fontDpi() : widget->logicalDpiY();
+        return std::min(value, qRound(layoutPointSize(value, dpi)));
+    }
+
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override
     {
