@@ -142,8 +142,10 @@ void reportLostDisplay(QtMsgType type, const QMessageLogContext &context, const 
                                   QStringLiteral("The Wayland connection broke"),
                                   QStringLiteral("The Wayland connection experienced a fatal error")};
     for (const QString &start : lost)
-        if (message.startsWith(start))
+        if (message.startsWith(start)) {
+            const std::lock_guard lock(heldLock); // Qt's Wayland threads may both say it: one line
             sayAndExit(QString::fromUtf8(kLostDisplay));
+        }
     previousHandler(type, context, message);
 }
 
