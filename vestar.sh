@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n fonts-liberation2 clang-format
-    appstream desktop-file-utils dpkg-dev file) # the last four check the install and make the Debian package
+    appstream desktop-file-utils dpkg-dev file man-db lintian) # the last six check the install and the Debian package
 
 install_missing() {
     local missing=() p
