@@ -15,7 +15,9 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QMessageBox>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -26,6 +28,18 @@
 #include <memory>
 
 namespace support {
+
+// Twips as the form gives them, in pixels at 96 dpi: 15 twips to the pixel, worked out here rather than by the
+// program's own conversion.
+inline QRect pixelRect(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+inline QPoint pixelPoint(int left, int top)
+{
+    return QPoint(left / 15, top / 15);
+}
 
 // Types text character by character (QTest::keyClicks cannot send Cyrillic).
 inline void typeText(QWidget *widget, const QString &text)

@@ -3,7 +3,6 @@
 
 #include "core/IntervalTimer.h"
 #include "core/Module1.h"
-#include "core/platform.h"
 #include "tests/support.h"
 #include "windows/frmMain.h"
 #include "windows/look.h"
@@ -147,24 +146,25 @@ void MainWindowTest::layout()
     const QWidget *widget = get<QWidget>(qPrintable(name));
     QVERIFY(widget);
     const QRect g = widget->geometry();
-    QCOMPARE(QRect(pixelsToTwips(g.x()), pixelsToTwips(g.y()), pixelsToTwips(g.width()), pixelsToTwips(g.height())),
-             twips);
+    QCOMPARE(QRect(g.x() * 15, g.y() * 15, g.width() * 15, g.height() * 15), twips); // 15 twips to the pixel
     const bool inFrame = name.startsWith("Option1") || name == "cmdGo" || name == "lblFR";
     QCOMPARE(widget->parentWidget(), inFrame ? get<QWidget>("fraMain") : m_fx.window->centralWidget());
 }
 
 void MainWindowTest::coloursAndFonts()
 {
-    QCOMPARE(m_fx.window->centralWidget()->palette().color(QPalette::Window), kWindowBlue);
-    QCOMPARE(get<QWidget>("fraMain")->palette().color(QPalette::Window), kWindowBlue);
-    QCOMPARE(get<QWidget>("lblFR")->palette().color(QPalette::Window), kWindowBlue);
+    const QColor darkBlue(25, 37, 130);
+    const QColor lightBlue(180, 215, 255);
+    QCOMPARE(m_fx.window->centralWidget()->palette().color(QPalette::Window), darkBlue);
+    QCOMPARE(get<QWidget>("fraMain")->palette().color(QPalette::Window), darkBlue);
+    QCOMPARE(get<QWidget>("lblFR")->palette().color(QPalette::Window), darkBlue);
     QVERIFY(get<QWidget>("lblFR")->autoFillBackground());
     for (const char *name : {"Option1_0", "Option1_1", "Option1_2", "Option1_3"}) {
-        QCOMPARE(get<QWidget>(name)->palette().color(QPalette::Window), kWindowBlue);
-        QCOMPARE(get<QWidget>(name)->palette().color(QPalette::WindowText), kLightBlue);
+        QCOMPARE(get<QWidget>(name)->palette().color(QPalette::Window), darkBlue);
+        QCOMPARE(get<QWidget>(name)->palette().color(QPalette::WindowText), lightBlue);
     }
     for (const char *name : {"fraMain", "lblName", "lblBirthDay"})
-        QCOMPARE(get<QWidget>(name)->palette().color(QPalette::WindowText), kLightBlue);
+        QCOMPARE(get<QWidget>(name)->palette().color(QPalette::WindowText), lightBlue);
     QVERIFY(!get<QWidget>("lblName")->autoFillBackground());
     QVERIFY(!get<QWidget>("lblBirthDay")->autoFillBackground());
 
@@ -173,7 +173,7 @@ void MainWindowTest::coloursAndFonts()
         QCOMPARE(get<QWidget>(name)->font().pointSizeF(), 9.75);
     }
     QVERIFY(support::isArial(get<QWidget>("cmdGo")->font()));
-    QCOMPARE(get<QWidget>("cmdGo")->font().pointSizeF(), kDefaultPointSize);
+    QCOMPARE(get<QWidget>("cmdGo")->font().pointSizeF(), 8.0);
     QCOMPARE(QFontInfo(get<QWidget>("lblName")->font()).family(), QStringLiteral("Liberation Sans"));
 
     // Every caption fits the size it is given; the long name prompt to within a pixel.
