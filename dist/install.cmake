@@ -19,9 +19,7 @@ if(UNIX AND NOT APPLE)
     set(vestar_icon_dir ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/images/vestar.svg DESTINATION ${vestar_icon_dir}/scalable/apps
             RENAME ${VESTAR_APP_ID}.svg)
-    # The sizes dist/render-icons.sh renders.
-    set(VESTAR_ICON_SIZES 16 22 24 32 48 64 128 256)
-    foreach(size IN LISTS VESTAR_ICON_SIZES)
+    foreach(size IN LISTS VESTAR_THEME_ICON_SIZES)
         install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/vestar-${size}.png DESTINATION ${vestar_icon_dir}/${size}x${size}/apps
                 RENAME ${VESTAR_APP_ID}.png)
     endforeach()

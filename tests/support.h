@@ -4,6 +4,7 @@
 // Helpers for driving the real windows headless, shared by the window suites.
 
 #include "core/Module1.h"
+#include "windows/application.h"
 #include "windows/frmMain.h"
 
 #include <QAbstractButton>
@@ -285,5 +286,15 @@ struct MainFixture
 
     template <typename T> T *get(const char *name) const { return child<T>(window.get(), name); }
 };
+
+// A suite's main(): the application as QTEST_MAIN makes it, set up as the program's own main() sets it up.
+template <typename Suite> int runSuite(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    setUpApplication();
+    Suite suite;
+    return QTest::qExec(&suite, argc, argv);
+}
 
 } // namespace support

@@ -603,5 +603,9 @@ void EffectsTest::scrollAndFadePauseWhileHidden()
     QCOMPARE(textColour(text), QColor(55, 55, 155));
 }
 
-QTEST_MAIN(EffectsTest)
+int main(int argc, char *argv[])
+{
+    return support::runSuite<EffectsTest>(argc, argv);
+}
+
 #include "tst_effects.moc"

@@ -16,6 +16,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,7 +29,6 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installRussianTranslations(QCoreApplication::instance()); }
     void init();
     void cleanup();
 
@@ -82,8 +82,10 @@ void MainWindowTest::startState()
     QCOMPARE(m_fx.window->centralWidget()->size(), QSize(384, 205));
     QCOMPARE(m_fx.window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
              Qt::WindowFlags());
-    QCOMPARE(m_fx.window->windowIcon().availableSizes(),
-             QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {96, 96}, {128, 128}}));
+    QList<QSize> iconSizes;
+    for (int size : {VESTAR_WINDOW_ICON_SIZES})
+        iconSizes << QSize(size, size);
+    QCOMPARE(m_fx.window->windowIcon().availableSizes(), iconSizes);
 
     for (const char *shown : {"fraMain", "Option1_0", "Option1_1", "Option1_2", "Option1_3", "cmdGo", "lblFR"})
         QVERIFY2(get<QWidget>(shown)->isVisible(), shown);
@@ -550,10 +552,20 @@ void MainWindowTest::typingIntoDateListsChangesNothing()
     QCOMPARE(Module1.YearDigit, 0);
 }
 
+// The name field's own menu, as a right click opens it, in Russian.
 void MainWindowTest::russianStandardTexts()
 {
-    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Копировать"));
+    const std::unique_ptr<QMenu> menu(get<QLineEdit>("txtName")->createStandardContextMenu());
+    QStringList captions;
+    for (const QAction *action : menu->actions())
+        captions << action->text().section(u'\t', 0, 0);
+    QVERIFY2(captions.contains(QStringLiteral("&Копировать")) && captions.contains(QStringLiteral("В&ставить")),
+             qPrintable(captions.join(u' ')));
 }
 
-QTEST_MAIN(MainWindowTest)
+int main(int argc, char *argv[])
+{
+    return support::runSuite<MainWindowTest>(argc, argv);
+}
+
 #include "tst_frmMain.moc"

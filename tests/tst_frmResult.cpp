@@ -580,5 +580,9 @@ void ResultTest::typedDateTextWithoutPick()
     QTEST(field->currentText(), "prompt");
 }
 
-QTEST_MAIN(ResultTest)
+int main(int argc, char *argv[])
+{
+    return support::runSuite<ResultTest>(argc, argv);
+}
+
 #include "tst_frmResult.moc"

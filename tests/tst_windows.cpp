@@ -633,5 +633,9 @@ void WindowsTest::readingOfEachKind()
     QCOMPARE(compatOffered, option == 0);
 }
 
-QTEST_MAIN(WindowsTest)
+int main(int argc, char *argv[])
+{
+    return support::runSuite<WindowsTest>(argc, argv);
+}
+
 #include "tst_windows.moc"

@@ -4,17 +4,11 @@
 #include <QColor>
 #include <QCursor>
 #include <QFont>
-#include <QIcon>
-#include <QImage>
-#include <QList>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
-#include <future>
-
-class QCoreApplication;
 class QObject;
 class QStyle;
 class QWidget;
@@ -41,12 +35,6 @@ inline constexpr qreal kDefaultPointSize = 8;
 QFont arialFont(qreal pointSize = kDefaultPointSize);
 // Menus, message boxes and Qt's own texts in the family of the windows, at the desktop's size.
 void useArialEverywhere();
-// Decoding the icon's images, with the image plug-ins' first use, takes milliseconds: the main window
-// starts it on a side thread before it builds its controls and hands the images over when it is done.
-std::future<QList<QImage>> decodeIconImagesAsync();
-void setApplicationIcon(const QList<QImage> &images);
-// The application's icon, which the application holds: decoded here if nothing has set it yet.
-QIcon applicationIcon();
 
 QPoint positionInTwips(const QWidget *window);
 void moveToTwips(QWidget *window, int left, int top);
@@ -64,6 +52,3 @@ QCursor handPointer(qreal devicePixelRatio, const QString &platform);
 // A style, owned by `owner`, for the controls whose focus mark must show on a dark background: it draws the
 // mark in the control's own text colour.
 QStyle *focusMarkStyle(QObject *owner);
-
-// Qt's own Russian texts for context menus and standard buttons.
-void installRussianTranslations(QCoreApplication *app);
