@@ -93,7 +93,9 @@ void claimFade(QPlainTextEdit *box)
 {
     SharedState &m = Module1;
     m.FadeBox = box;
-    m.FadeRed = m.FadeGreen = m.FadeBlue = 255;
+    m.FadeRed = static_cast<qint16>(kFadeStart.red());
+    m.FadeGreen = static_cast<qint16>(kFadeStart.green());
+    m.FadeBlue = static_cast<qint16>(kFadeStart.blue());
 }
 
 void ScrollTitleStep()
