@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline.h"
 #include "startup.h"
+#include "windows/application.h"
 #include "windows/frmMain.h"
-#include "windows/look.h"
 
 #include <QApplication>
 
@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
         return 1;
     QApplication app(argc, argv);
     startUp.displayOpened();
-    installRussianTranslations(&app);
+    setUpApplication();
     warnWithoutArialMetrics();
     frmMain window;
     window.show();

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup.h"
 
-#include "windows/look.h"
+#include "core/platform.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QFontInfo>
 #include <QString>
 #include <QStringList>
@@ -239,7 +240,9 @@ void warnWithoutArialMetrics()
     // Arimo, which Liberation Sans 2 is made from, has Arial's widths too.
     static const QStringList sameWidths{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
                                         QStringLiteral("Arimo")};
-    const QString family = QFontInfo(arialFont()).family();
+    QFont arial;
+    arial.setFamilies(arialFamilies());
+    const QString family = QFontInfo(arial).family();
     if (sameWidths.contains(family))
         return;
     const QString line = QStringLiteral("Вестарь: нет шрифта Arial или Liberation Sans, тексты окон выводятся шрифтом "

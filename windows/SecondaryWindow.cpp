@@ -7,7 +7,6 @@
 
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -19,14 +18,9 @@ constexpr qreal kReadingPointSize = 9;
 
 SecondaryWindow::SecondaryWindow(QWidget *parent) : QDialog(parent)
 {
-    // The style caches renderings under keys that hold the palette, and each window's palette is new: no
-    // key is ever looked up again once its window has closed, and Qt 6.4's pixmap cache keeps every key it
-    // was given, evicted or not. Drawn uncached, each window leaves nothing behind.
-    QPixmapCache::setCacheLimit(0);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     keepFixedSize(this);
-    setWindowIcon(applicationIcon());
     setFont(arialFont());
 
     QPalette palette = this->palette();

@@ -103,8 +103,6 @@ bool isNameCharacter(QChar c)
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::frmMain>())
 {
-    std::future<QList<QImage>> iconImages = decodeIconImagesAsync();
-    useArialEverywhere();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     keepFixedSize(this);
@@ -163,8 +161,6 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<U
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_ui->cmdGo->setFocus();
     Form_Load();
-    setApplicationIcon(iconImages.get());
-    setWindowIcon(applicationIcon());
 }
 
 frmMain::~frmMain() = default;

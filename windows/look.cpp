@@ -7,26 +7,21 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
 #include <memory>
 
-// Liberation Sans is Arial's metric twin on Linux; asking for it first spares the font database resolving
-// the missing "Arial" through its substitutions, which costs more than the rest of the start-up.
 QFont arialFont(qreal pointSize)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setFamilies(arialFamilies());
     const QScreen *screen = QGuiApplication::primaryScreen();
     font.setPointSizeF(screen ? layoutPointSize(pointSize, screen->logicalDotsPerInchY()) : pointSize);
     return font;
@@ -53,40 +48,6 @@ QPalette formPalette()
 void useArialEverywhere()
 {
     QApplication::setFont(arialFont(QApplication::font().pointSizeF()));
-}
-
-namespace {
-
-// Rendered from vestar.svg: loading the SVG engine at start-up would cost more than the window itself. The
-// two largest serve the title bar and the task bar at a device pixel ratio of 2.
-QList<QImage> decodeIconImages()
-{
-    QList<QImage> images;
-    for (int size : {16, 24, 32, 48, 64, 96, 128})
-        images.append(QImage(QStringLiteral(":/images/vestar-%1.png").arg(size)));
-    return images;
-}
-
-} // namespace
-
-std::future<QList<QImage>> decodeIconImagesAsync()
-{
-    return std::async(std::launch::async, decodeIconImages);
-}
-
-void setApplicationIcon(const QList<QImage> &images)
-{
-    QIcon icon;
-    for (const QImage &image : images)
-        icon.addPixmap(QPixmap::fromImage(image));
-    QApplication::setWindowIcon(icon);
-}
-
-QIcon applicationIcon()
-{
-    if (QApplication::windowIcon().isNull())
-        setApplicationIcon(decodeIconImages());
-    return QApplication::windowIcon();
 }
 
 QPoint positionInTwips(const QWidget *window)
@@ -237,14 +198,4 @@ QStyle *focusMarkStyle(QObject *owner)
     auto *style = new FocusMarkStyle(QStyleFactory::create(QApplication::style()->name()));
     style->setParent(owner);
     return style;
-}
-
-void installRussianTranslations(QCoreApplication *app)
-{
-    auto *translator = new QTranslator(app);
-    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
 }

@@ -4,18 +4,12 @@
 #include <QColor>
 #include <QCursor>
 #include <QFont>
-#include <QIcon>
-#include <QImage>
-#include <QList>
 #include <QPalette>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
-#include <future>
-
-class QCoreApplication;
 class QObject;
 class QStyle;
 class QWidget;
@@ -49,12 +43,6 @@ qreal layoutPointSize(qreal formPointSize, qreal logicalDpi);
 QPalette formPalette();
 // Menus, message boxes and Qt's own texts in the family of the windows, at the desktop's size.
 void useArialEverywhere();
-// Decoding the icon's images, with the image plug-ins' first use, takes milliseconds: the main window
-// starts it on a side thread before it builds its controls and hands the images over when it is done.
-std::future<QList<QImage>> decodeIconImagesAsync();
-void setApplicationIcon(const QList<QImage> &images);
-// The application's icon, which the application holds: decoded here if nothing has set it yet.
-QIcon applicationIcon();
 
 QPoint positionInTwips(const QWidget *window);
 // Opens a window `offset` twips right of and below `origin` (a position in twips), moved in just enough to lie
@@ -82,6 +70,3 @@ QStyle *focusMarkStyle(QObject *owner);
 QStyle *dateListStyle(QObject *owner);
 // The same for the option buttons, which also keep the form's caption colour and white marks under any style.
 QStyle *optionStyle(QObject *owner);
-
-// Qt's own Russian texts for context menus and standard buttons.
-void installRussianTranslations(QCoreApplication *app);
