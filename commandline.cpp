@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 void setApplicationIdentity()
 {
     QCoreApplication::setApplicationName(QStringLiteral(VESTAR_NAME));
@@ -23,9 +26,16 @@ void answerCommandLine(int argc, char *argv[])
     installRussianTranslations(&app);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Вестарь: Число Судьбы по дате рождения, числа Желаний Сердца, Индивидуальности и Выражения по имени."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+        "Вестарь: Число Судьбы по дате рождения, числа Желаний Сердца, Индивидуальности и Выражения по имени.\n"
+        "Параметры Qt (-platform, -style, -reverse и другие) передаются Qt, прочие аргументы не учитываются."));
+    // Our own help option: Qt's would also list --help-all, whose list holds none of Qt's window options here.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Вывод справки по параметрам командной строки."));
+    // The version answers as GNU programs do: the name and version, then the licence in one line.
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Вывод версии и лицензии."));
+    parser.addOption(help);
+    parser.addOption(version);
     // Only these four words answer. Qt's own options are single-dash words (-reverse, -stylesheet FILE), which
     // the parser would read as bundled letters; they and anything else are left to the application, which
     // takes Qt's and ignores the rest.
@@ -35,6 +45,15 @@ void answerCommandLine(int argc, char *argv[])
     for (const QString &argument : QCoreApplication::arguments().mid(1))
         if (answering.contains(argument))
             own << argument;
-    if (own.size() > 1)
-        parser.process(own);
+    if (own.size() < 2)
+        return;
+    parser.parse(own);
+    if (parser.isSet(version)) {
+        const QString answer = QStringLiteral("%1 %2\nЛицензия GPL-3.0-or-later: GNU GPL версии 3 или любой более "
+                                              "поздней <https://gnu.org/licenses/gpl.html>\n")
+                                   .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
+        std::fputs(answer.toUtf8().constData(), stdout);
+        std::exit(EXIT_SUCCESS);
+    }
+    parser.showHelp(EXIT_SUCCESS);
 }

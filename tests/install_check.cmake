@@ -60,7 +60,7 @@ endforeach()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
                         ${prefix}/${BINDIR}/${NAME} --version
                 OUTPUT_VARIABLE answer ERROR_VARIABLE errors RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0 OR NOT answer STREQUAL "${NAME} ${VERSION}\n")
+if(NOT rc EQUAL 0 OR NOT answer MATCHES "^${NAME} ${VERSION}\n[^\n]* GPL-3.0-or-later[^\n]*\n$")
     vestar_fail("${NAME} --version gave ${rc}, '${answer}' ${errors}")
 endif()
 string(REGEX REPLACE " .*" "" application_name "${answer}")

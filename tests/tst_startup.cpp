@@ -58,10 +58,15 @@ void StartupTest::answers_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("expectedLines"); // the first lines of standard output
     QTest::addColumn<QStringList>("options");       // options that the lines after them list
-    const QStringList version{QStringLiteral(VESTAR_NAME " " VESTAR_VERSION), QString()};
+    const QStringList version{QStringLiteral(VESTAR_NAME " " VESTAR_VERSION),
+                              QStringLiteral("Лицензия GPL-3.0-or-later: GNU GPL версии 3 или любой более поздней "
+                                             "<https://gnu.org/licenses/gpl.html>"),
+                              QString()};
     const QStringList help{QStringLiteral("Использование: ") + kProgram + QStringLiteral(" [параметры]"),
                            QStringLiteral("Вестарь: Число Судьбы по дате рождения, числа Желаний Сердца, "
                                           "Индивидуальности и Выражения по имени."),
+                           QStringLiteral("Параметры Qt (-platform, -style, -reverse и другие) передаются Qt, прочие "
+                                          "аргументы не учитываются."),
                            QString(), QStringLiteral("Параметры:")};
     const QStringList options{"-h, --help", "-v, --version"};
     QTest::newRow("--version") << QStringList{"--version"} << version << QStringList{};
@@ -107,6 +112,7 @@ void StartupTest::starts_data()
     QTest::newRow("no arguments") << QStringList{} << false << false << QString();
     QTest::newRow("an unknown option") << QStringList{"--foo"} << false << false << QString();
     QTest::newRow("a word and near-misses of the options") << QStringList{"Иван", "-x", "--versio", "--helpme"} << false << false << QString();
+    QTest::newRow("--help-all, which the help does not list") << QStringList{"--help-all"} << false << false << QString();
     QTest::newRow("no font of Arial's widths") << QStringList{} << true << false << QString();
     // Qt's own options, words of one dash that hold an "h" or a "v", are not the answering letters.
     QTest::newRow("-reverse") << QStringList{"-reverse"} << false << false << QString();
