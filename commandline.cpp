@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline.h"
 
-#include "windows/look.h"
+#include "core/platform.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
 
 void setApplicationIdentity()
 {
@@ -23,18 +26,34 @@ void answerCommandLine(int argc, char *argv[])
     installRussianTranslations(&app);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Вестарь: Число Судьбы по дате рождения, числа Желаний Сердца, Индивидуальности и Выражения по имени."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.parse(QCoreApplication::arguments());
-    // The parser's own options are answered as Qt answers them, ending the program; the rest, unknown
-    // options included, is no error and is ignored.
+        "Вестарь: Число Судьбы по дате рождения, числа Желаний Сердца, Индивидуальности и Выражения по имени.\n"
+        "Параметры Qt (-platform, -style, -reverse и другие) передаются Qt, прочие аргументы не учитываются."));
+    // Our own help option: Qt's would also list --help-all, whose list holds none of Qt's window options here.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Вывод справки по параметрам командной строки."));
+    // The version answers as GNU programs do: the name and version, then the licence in one line.
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Вывод версии и лицензии."));
+    parser.addOption(help);
+    parser.addOption(version);
+    // Only these four words answer. Qt's own options are single-dash words (-reverse, -stylesheet FILE), which
+    // the parser would read as bundled letters; they and anything else are left to the application, which
+    // takes Qt's and ignores the rest.
+    static const QStringList answering{QStringLiteral("--help"), QStringLiteral("-h"), QStringLiteral("--version"),
+                                       QStringLiteral("-v")};
     QStringList own = QCoreApplication::arguments().mid(0, 1);
-    const QStringList unknown = parser.unknownOptionNames();
-    for (const QString &name : parser.optionNames()) {
-        if (!unknown.contains(name))
-            own << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    for (const QString &argument : QCoreApplication::arguments().mid(1))
+        if (answering.contains(argument))
+            own << argument;
+    if (own.size() < 2)
+        return;
+    parser.parse(own);
+    if (parser.isSet(version)) {
+        const QString answer = QStringLiteral("%1 %2\nЛицензия GPL-3.0-or-later: GNU GPL версии 3 или любой более "
+                                              "поздней <https://gnu.org/licenses/gpl.html>\n")
+                                   .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
+        std::fputs(answer.toUtf8().constData(), stdout);
+        std::exit(EXIT_SUCCESS);
     }
-    if (own.size() > 1)
-        parser.process(own);
+    parser.showHelp(EXIT_SUCCESS);
 }

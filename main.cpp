@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline.h"
 #include "startup.h"
+#include "windows/application.h"
 #include "windows/frmMain.h"
-#include "windows/look.h"
 
 #include <QApplication>
 
@@ -10,12 +10,12 @@ int main(int argc, char *argv[])
 {
     setApplicationIdentity();
     answerCommandLine(argc, argv);
-    const StartUp startUp;
+    const StartUp startUp(argc, argv);
     if (!startUp.canShowWindows())
         return 1;
     QApplication app(argc, argv);
     startUp.displayOpened();
-    installRussianTranslations(&app);
+    setUpApplication();
     warnWithoutArialMetrics();
     frmMain window;
     window.show();

@@ -9,7 +9,8 @@
 class StartUp
 {
 public:
-    StartUp();
+    // The command line as main() has it, before the application takes Qt's options from it.
+    StartUp(int argc, char **argv);
     ~StartUp();
     StartUp(const StartUp &) = delete;
     StartUp &operator=(const StartUp &) = delete;
@@ -21,6 +22,7 @@ public:
 
 private:
     bool m_canShowWindows = true;
+    bool m_platformSet = false; // the platform variable is ours, for the application's making only
     std::thread m_fontconfig;
 };
 

@@ -6,8 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n fonts-liberation2 clang-format
-    appstream desktop-file-utils dpkg-dev file) # the last four check the install and make the Debian package
+packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n fonts-liberation2 clang-format-14
+    appstream desktop-file-utils dpkg-dev file man-db lintian # these six check the install and the Debian package
+    adwaita-qt6 weston qt6-wayland xvfb) # the desktops' style, Wayland and X11 the windows are tested on
 
 install_missing() {
     local missing=() p
@@ -21,15 +22,15 @@ install_missing() {
     apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-build() { # build-dir, target, extra cmake options...
-    local dir=$1 target=$2; shift 2
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)" --target "$target"
+# The build variants are CMakePresets.json's: default (build/), sanitizers (build-asan/), fuzz (build-fuzz/).
+configure() { # preset, extra cmake options...
+    local preset=$1; shift
+    cmake --preset "$preset" "$@" >/dev/null
 }
 
-run_tests() { # build-dir, ctest options...
-    local dir=$1; shift
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure --timeout 300 "$@"
+build() { # preset, cmake --build options...
+    local preset=$1; shift
+    cmake --build --preset "$preset" --parallel "$(nproc)" "$@"
 }
 
 # The figures a passing run prints into its log.
@@ -40,7 +41,8 @@ show_figures() { # build-dir, pattern
 case "${1:-}" in
 run)
     install_missing
-    build build vestar
+    configure default
+    build default --target vestar
     exec ./build/vestar
     ;;
 test)
@@ -48,16 +50,19 @@ test)
     install_missing
     werror=OFF
     [[ -n ${CI:-} ]] && werror=ON
-    build build all -DVESTAR_WERROR=$werror
-    cmake --build build --target format-check
-    run_tests build
+    configure default -DVESTAR_WERROR=$werror
+    cmake --build --preset default --target format-check # before anything is compiled
+    build default
+    ctest --preset default
     show_figures build 'resident memory'
     echo "Once more with the address and undefined-behaviour sanitizers:"
-    build build-asan all -DVESTAR_WERROR=$werror -DVESTAR_SANITIZE=ON
-    run_tests build-asan
+    configure sanitizers -DVESTAR_WERROR=$werror
+    build sanitizers
+    ctest --preset sanitizers
     echo "The name analysis under the fuzzer for a minute:"
-    CC=clang CXX=clang++ build build-fuzz fuzz_names -DVESTAR_WERROR=$werror -DVESTAR_FUZZ=ON
-    run_tests build-fuzz -L fuzz
+    configure fuzz -DVESTAR_WERROR=$werror
+    build fuzz
+    ctest --preset fuzz
     show_figures build-fuzz 'stat::(number_of_executed_units|new_units_added)'
     ;;
 *)

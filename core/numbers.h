@@ -10,12 +10,8 @@
 #include <array>
 #include <optional>
 
-// The four kinds of number and the reading-code scheme, the one place both are written.
-//
-// Where things live: the code scheme (what a code means, which code a kind and number get) is here, in
-// core/numbers.h, with the captions of the kinds and of the help items that it shares with the windows;
-// a window's controls, positions, other captions, fonts and tab order are in its form, windows/<window>.ui;
-// its handlers (Form_Load, cmdGo_Click, …) are in windows/<window>.cpp.
+// The four kinds of number and the reading-code scheme, the one place both are written, with the captions of
+// the kinds and of the help items that the windows share.
 //
 // A reading code is a string-table id: 1..6 are the help texts, 10 × (kind + 1) + number the readings
 // (11..19 Fate, 21..29 Heart's Desire, 31..39 Individuality, 41..49 Expression); a Fate reading offers the

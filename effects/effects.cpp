@@ -93,7 +93,9 @@ void claimFade(QPlainTextEdit *box)
 {
     SharedState &m = Module1;
     m.FadeBox = box;
-    m.FadeRed = m.FadeGreen = m.FadeBlue = 255;
+    m.FadeRed = static_cast<qint16>(kFadeStart.red());
+    m.FadeGreen = static_cast<qint16>(kFadeStart.green());
+    m.FadeBlue = static_cast<qint16>(kFadeStart.blue());
 }
 
 void ScrollTitleStep()
@@ -121,6 +123,9 @@ void FadeTextStep()
 
 void PulseLabelStep()
 {
+    // The pulse gives way to whatever is waiting before it paints: a click or key runs here, inside the tick,
+    // and may open a window and wait in it, and the step then paints with the green and blue that window's
+    // fade left, not those it found when the tick began.
     QCoreApplication::processEvents();
     SharedState &m = Module1;
     const QColor colour(255, std::clamp<int>(m.FadeGreen, 0, 255), std::clamp<int>(m.FadeBlue, 0, 255));

@@ -64,3 +64,14 @@ vestar_expected_files(expected)
 if(NOT files STREQUAL expected)
     vestar_fail("the package holds:\n  ${files}\nan install holds:\n  ${expected}")
 endif()
+
+# lintian, Debian's package checker, finds no error and no warning (informational tags are allowed).
+find_program(lintian_path lintian)
+if(NOT lintian_path)
+    vestar_fail("lintian is not installed")
+endif()
+execute_process(COMMAND ${lintian_path} --fail-on error,warning ${packages}
+                OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    vestar_fail("lintian ${packages} (${rc}):\n${report}")
+endif()

@@ -4,6 +4,7 @@
 // Helpers for driving the real windows headless, shared by the window suites.
 
 #include "core/Module1.h"
+#include "windows/application.h"
 #include "windows/frmMain.h"
 
 #include <QAbstractButton>
@@ -15,7 +16,9 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QMessageBox>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -26,6 +29,18 @@
 #include <memory>
 
 namespace support {
+
+// Twips as the form gives them, in pixels at 96 dpi: 15 twips to the pixel, worked out here rather than by the
+// program's own conversion.
+inline QRect pixelRect(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+inline QPoint pixelPoint(int left, int top)
+{
+    return QPoint(left / 15, top / 15);
+}
 
 // Types text character by character (QTest::keyClicks cannot send Cyrillic).
 inline void typeText(QWidget *widget, const QString &text)
@@ -271,5 +286,15 @@ struct MainFixture
 
     template <typename T> T *get(const char *name) const { return child<T>(window.get(), name); }
 };
+
+// A suite's main(): the application as QTEST_MAIN makes it, set up as the program's own main() sets it up.
+template <typename Suite> int runSuite(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    setUpApplication();
+    Suite suite;
+    return QTest::qExec(&suite, argc, argv);
+}
 
 } // namespace support

@@ -31,6 +31,8 @@ using support::child;
 
 namespace {
 
+const QString kContactAddress = QStringLiteral(VESTAR_CONTACT_EMAIL);
+
 // A hang cannot be broken from inside the event loop it blocks: a thread of its own ends the suite instead,
 // naming the call that did not return.
 class HangWatchdog
@@ -508,7 +510,7 @@ void AccessibilityTest::aboutTree()
     QAccessibleInterface *text = support::accessibleControl(&window, "Label1");
     QVERIFY2(text, qPrintable(tree));
     QCOMPARE(text->text(QAccessible::Name),
-             QStringLiteral("Vestar\nVersion 1.1\nГод выпуска: 2026\nРазработчики «Вестаря»"));
+             QStringLiteral("Vestar\nVersion " VESTAR_VERSION "\nГод выпуска: 2026\nРазработчики «Вестаря»"));
     QAccessibleTextInterface *shown = text->textInterface();
     QVERIFY(shown);
     QCOMPARE(shown->text(0, shown->characterCount()).split(u'\n').size(), 6);
@@ -517,7 +519,7 @@ void AccessibilityTest::aboutTree()
     QAccessibleInterface *address = support::accessibleControl(&window, "Label4");
     QVERIFY2(address, qPrintable(tree));
     QCOMPARE(address->role(), QAccessible::Link);
-    QCOMPARE(address->text(QAccessible::Name), frmAbout::contactAddress());
+    QCOMPARE(address->text(QAccessible::Name), kContactAddress);
     QAccessibleActionInterface *action = address->actionInterface();
     QVERIFY(action);
     QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
@@ -530,7 +532,7 @@ void AccessibilityTest::aboutTree()
         },
         &window);
     action->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(message->text.contains(frmAbout::contactAddress()));
+    QVERIFY(message->text.contains(kContactAddress));
 }
 
 // Where no program takes the address, a message says so and shows the address, and copies it on request.
@@ -561,10 +563,9 @@ void AccessibilityTest::failedMailHandOver()
         &window);
     QTest::mouseClick(child<QWidget>(&window, "Label4"), Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("Письмо не открылось"));
-    QCOMPARE(text, QStringLiteral("Почтовая программа не нашлась. Напишите нам сами по адресу:\n") +
-                       frmAbout::contactAddress());
+    QCOMPARE(text, QStringLiteral("Почтовая программа не нашлась. Напишите нам сами по адресу:\n") + kContactAddress);
     QCOMPARE(buttons.size(), 2);
-    QCOMPARE(QGuiApplication::clipboard()->text(), frmAbout::contactAddress());
+    QCOMPARE(QGuiApplication::clipboard()->text(), kContactAddress);
     QVERIFY(window.isVisible());
 }
 
@@ -610,5 +611,9 @@ void AccessibilityTest::modalWindows()
     QVERIFY(!QAccessible::queryAccessibleInterface(m_fx.window.get())->state().modal);
 }
 
-QTEST_MAIN(AccessibilityTest)
+int main(int argc, char *argv[])
+{
+    return support::runSuite<AccessibilityTest>(argc, argv);
+}
+
 #include "tst_accessibility.moc"

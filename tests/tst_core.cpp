@@ -349,7 +349,7 @@ void CoreTest::monthDigits()
 
 void CoreTest::yearDigits()
 {
-    for (int year = kFirstYear; year <= kLastYear; ++year) {
+    for (int year = 1900; year <= 2010; ++year) {
         const int sum = year / 1000 + year / 100 % 10 + year / 10 % 10 + year % 10;
         QCOMPARE(int(yearDigit(QString::number(year))), (sum - 1) % 9 + 1);
     }
@@ -407,7 +407,7 @@ void CoreTest::timerIntervals()
     QCOMPARE(timer.effectiveInterval(), 0);
     timer.setInterval(1);
     QCOMPARE(timer.interval(), 1);
-    QCOMPARE(timer.effectiveInterval(), IntervalTimer::kMinimumTick);
+    QCOMPARE(timer.effectiveInterval(), 15); // no faster than every 15 ms
     timer.setInterval(20);
     QCOMPARE(timer.interval(), 20);
     QCOMPARE(timer.effectiveInterval(), 20);
@@ -427,7 +427,7 @@ void CoreTest::timerNeverTicksFasterThanMinimum()
     clock.start();
     timer.setInterval(1);
     QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 10, 2000);
-    QVERIFY2(clock.elapsed() >= 10 * IntervalTimer::kMinimumTick - 15, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() >= 10 * 15 - 15, qPrintable(QString::number(clock.elapsed())));
 }
 
 // A tick that takes long must not make the next one come sooner.
@@ -460,13 +460,14 @@ void CoreTest::timerPause_data()
     QTest::addColumn<int>("before"); // the interval when it is paused
     QTest::addColumn<int>("during"); // an interval asked for while paused, or -1
     QTest::addColumn<int>("after");  // the interval it reports, paused and resumed
+    QTest::addColumn<int>("effective"); // the interval it ticks at once resumed
 
-    QTest::newRow("running")              << 10 << -1 << 10;
-    QTest::newRow("slow")                 << 20 << -1 << 20;
-    QTest::newRow("stopped")              << 0  << -1 << 0;
-    QTest::newRow("started while paused") << 0  << 10 << 10;
-    QTest::newRow("stopped while paused") << 10 << 0  << 0;
-    QTest::newRow("slowed while paused")  << 10 << 20 << 20;
+    QTest::newRow("running")              << 10 << -1 << 10 << 15;
+    QTest::newRow("slow")                 << 20 << -1 << 20 << 20;
+    QTest::newRow("stopped")              << 0  << -1 << 0 << 0;
+    QTest::newRow("started while paused") << 0  << 10 << 10 << 15;
+    QTest::newRow("stopped while paused") << 10 << 0  << 0 << 0;
+    QTest::newRow("slowed while paused")  << 10 << 20 << 20 << 20;
 }
 // clang-format on
 
@@ -475,6 +476,7 @@ void CoreTest::timerPause()
     QFETCH(int, before);
     QFETCH(int, during);
     QFETCH(int, after);
+    QFETCH(int, effective);
     IntervalTimer timer;
     QSignalSpy ticks(&timer, &IntervalTimer::timeout);
     timer.setInterval(before);
@@ -488,7 +490,7 @@ void CoreTest::timerPause()
 
     timer.setPaused(false);
     QCOMPARE(timer.interval(), after);
-    QCOMPARE(timer.effectiveInterval(), after == 0 ? 0 : std::max(after, IntervalTimer::kMinimumTick));
+    QCOMPARE(timer.effectiveInterval(), effective);
     QCOMPARE(timer.isTicking(), after != 0);
     if (after != 0) {
         QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 2000);

@@ -99,7 +99,7 @@ void EffectsTest::fadeSteps()
         FadeTextStep();
         QCOMPARE(textColour(&box), QColor(255 - 10 * call, 255 - 10 * call, 255 - 5 * call));
     }
-    QCOMPARE(textColour(&box), kFadeEnd);
+    QCOMPARE(textColour(&box), QColor(55, 55, 155));
     QCOMPARE(Module1.FadeRed, 45);
     QCOMPARE(Module1.FadeGreen, 45);
     QCOMPARE(Module1.FadeBlue, 150);
@@ -187,8 +187,12 @@ void EffectsTest::stepsAfterTheirWindowsClosed()
         FadeTextStep();
         PulseLabelStep();
     }
+    // Each round lowers red and green by 10 and blue by 5 in the fade and blue by 5 more in the pulse, none
+    // below 0: after 26 rounds all three are 0 and the pulse turns to green; the 27th finds green 0 and starts
+    // the pulse again at white, and rounds 28 to 30 take it to green 225 and blue 225, red staying 0.
     QCOMPARE(Module1.AnimStep, 105);
-    QVERIFY(Module1.FadeRed >= 0 && Module1.FadeGreen >= 0 && Module1.FadeBlue >= 0);
+    QCOMPARE(std::tuple(Module1.FadeRed, Module1.FadeGreen, Module1.FadeBlue, Module1.PulsePhase),
+             std::tuple(qint16(0), qint16(225), qint16(225), quint8(0)));
     // A new claim after that works as usual.
     QWidget next;
     IntervalTimer nextTimer;
@@ -210,7 +214,7 @@ void EffectsTest::mainTitleScrollIsVisible()
     auto *scroll = child<IntervalTimer>(&window, "Timer1");
     QCOMPARE(scroll->interval(), 1);
     QTRY_COMPARE(scroll->interval(), 0);
-    QVERIFY2(clock.elapsed() >= 20 * IntervalTimer::kMinimumTick, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() >= 20 * 15, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(titles.size(), 20);
     QCOMPARE(titles.first(), QString(95, ' ') + QStringLiteral("Веста"));
     QCOMPARE(titles[1], QString(90, ' ') + QStringLiteral("Вестарь"));
@@ -233,7 +237,7 @@ void EffectsTest::readingTitleAndFade()
     QVERIFY(textColour(text).red() > 55);
     QTRY_COMPARE(child<IntervalTimer>(&window, "Timer1")->interval(), 0);
     QCOMPARE(window.windowTitle(), QStringLiteral("О Числе Желаний Сердца"));
-    QCOMPARE(textColour(text), kFadeEnd);
+    QCOMPARE(textColour(text), QColor(55, 55, 155));
 }
 
 // The fade colours the text only: its steps do not reach the text box's scroll bars, whose style caches
@@ -253,7 +257,7 @@ void EffectsTest::fadeLeavesScrollBarsAlone()
         keys[i] = bars[i]->palette().cacheKey();
     for (int call = 1; call < 21; ++call)
         FadeTextStep();
-    QCOMPARE(textColour(text), kFadeEnd);
+    QCOMPARE(textColour(text), QColor(55, 55, 155));
     for (std::size_t i = 0; i < bars.size(); ++i) {
         QCOMPARE(bars[i]->palette().cacheKey(), keys[i]);
         QCOMPARE(bars[i]->palette().color(QPalette::Text), QColor(Qt::black)); // as the box had it before
@@ -277,15 +281,15 @@ void EffectsTest::displacedReadingIsFinished()
         [&](QWidget *compat) {
             QCOMPARE(readingTimer->interval(), 0);
             QCOMPARE(reading.windowTitle(), QStringLiteral("О Числе Судьбы 6"));
-            QCOMPARE(textColour(readingText), kFadeEnd);
+            QCOMPARE(textColour(readingText), QColor(55, 55, 155));
             auto *compatTimer = child<IntervalTimer>(compat, "Timer1");
             QTRY_COMPARE(compatTimer->interval(), 0);
             QCOMPARE(compat->windowTitle(), QStringLiteral("Число Судьбы 6 - Совместимость"));
-            QCOMPARE(textColour(child<QPlainTextEdit>(compat, "txtCompat")), kFadeEnd);
+            QCOMPARE(textColour(child<QPlainTextEdit>(compat, "txtCompat")), QColor(55, 55, 155));
             QCOMPARE(Module1.AnimStep, 105);
             QCOMPARE(Module1.FadeRed, 45);
             QCOMPARE(Module1.FadeBlue, 150);
-            QCOMPARE(textColour(readingText), kFadeEnd); // nothing kept darkening the reading
+            QCOMPARE(textColour(readingText), QColor(55, 55, 155)); // nothing kept darkening the reading
             compat->close();
         },
         &reading);
@@ -299,7 +303,7 @@ void EffectsTest::pulseIntervalsThroughTheWindow()
     frmMain &window = *m_fx.window;
     auto *pulse = child<IntervalTimer>(&window, "Timer2");
     QCOMPARE(pulse->interval(), 10);
-    QCOMPARE(pulse->effectiveInterval(), IntervalTimer::kMinimumTick);
+    QCOMPARE(pulse->effectiveInterval(), 15); // 10 ms asked, run no faster than 15
 
     auto nothing = support::answerMessage();
     QTest::mouseClick(child<QWidget>(&window, "cmdGo"), Qt::LeftButton);
@@ -518,7 +522,7 @@ void EffectsTest::pulsePausesWhileHidden()
     QVERIFY(m_fx.start());
     frmMain &window = *m_fx.window;
     auto *pulse = get<IntervalTimer>("Timer2");
-    if (interval == kSlowPulseInterval) {
+    if (interval == 20) {
         auto nothing = support::answerMessage();
         QTest::mouseClick(get<QWidget>("cmdGo"), Qt::LeftButton);
         QVERIFY(nothing->seen);
@@ -596,8 +600,12 @@ void EffectsTest::scrollAndFadePauseWhileHidden()
     QCOMPARE(titles.size(), 20);
     for (int i = 0; i < titles.size(); ++i)
         QCOMPARE(titles[i], QString(95 - 5 * i, ' ') + title.left(5 * (i + 1)));
-    QCOMPARE(textColour(text), kFadeEnd);
+    QCOMPARE(textColour(text), QColor(55, 55, 155));
 }
 
-QTEST_MAIN(EffectsTest)
+int main(int argc, char *argv[])
+{
+    return support::runSuite<EffectsTest>(argc, argv);
+}
+
 #include "tst_effects.moc"

@@ -3,7 +3,6 @@
 
 #include "core/IntervalTimer.h"
 #include "core/Module1.h"
-#include "core/platform.h"
 #include "tests/support.h"
 #include "windows/frmMain.h"
 #include "windows/look.h"
@@ -17,6 +16,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,7 +29,6 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installRussianTranslations(QCoreApplication::instance()); }
     void init();
     void cleanup();
 
@@ -83,8 +82,10 @@ void MainWindowTest::startState()
     QCOMPARE(m_fx.window->centralWidget()->size(), QSize(384, 205));
     QCOMPARE(m_fx.window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
              Qt::WindowFlags());
-    QCOMPARE(m_fx.window->windowIcon().availableSizes(),
-             QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {96, 96}, {128, 128}}));
+    QList<QSize> iconSizes;
+    for (int size : {VESTAR_WINDOW_ICON_SIZES})
+        iconSizes << QSize(size, size);
+    QCOMPARE(m_fx.window->windowIcon().availableSizes(), iconSizes);
 
     for (const char *shown : {"fraMain", "Option1_0", "Option1_1", "Option1_2", "Option1_3", "cmdGo", "lblFR"})
         QVERIFY2(get<QWidget>(shown)->isVisible(), shown);
@@ -147,24 +148,25 @@ void MainWindowTest::layout()
     const QWidget *widget = get<QWidget>(qPrintable(name));
     QVERIFY(widget);
     const QRect g = widget->geometry();
-    QCOMPARE(QRect(pixelsToTwips(g.x()), pixelsToTwips(g.y()), pixelsToTwips(g.width()), pixelsToTwips(g.height())),
-             twips);
+    QCOMPARE(QRect(g.x() * 15, g.y() * 15, g.width() * 15, g.height() * 15), twips); // 15 twips to the pixel
     const bool inFrame = name.startsWith("Option1") || name == "cmdGo" || name == "lblFR";
     QCOMPARE(widget->parentWidget(), inFrame ? get<QWidget>("fraMain") : m_fx.window->centralWidget());
 }
 
 void MainWindowTest::coloursAndFonts()
 {
-    QCOMPARE(m_fx.window->centralWidget()->palette().color(QPalette::Window), kWindowBlue);
-    QCOMPARE(get<QWidget>("fraMain")->palette().color(QPalette::Window), kWindowBlue);
-    QCOMPARE(get<QWidget>("lblFR")->palette().color(QPalette::Window), kWindowBlue);
+    const QColor darkBlue(25, 37, 130);
+    const QColor lightBlue(180, 215, 255);
+    QCOMPARE(m_fx.window->centralWidget()->palette().color(QPalette::Window), darkBlue);
+    QCOMPARE(get<QWidget>("fraMain")->palette().color(QPalette::Window), darkBlue);
+    QCOMPARE(get<QWidget>("lblFR")->palette().color(QPalette::Window), darkBlue);
     QVERIFY(get<QWidget>("lblFR")->autoFillBackground());
     for (const char *name : {"Option1_0", "Option1_1", "Option1_2", "Option1_3"}) {
-        QCOMPARE(get<QWidget>(name)->palette().color(QPalette::Window), kWindowBlue);
-        QCOMPARE(get<QWidget>(name)->palette().color(QPalette::WindowText), kLightBlue);
+        QCOMPARE(get<QWidget>(name)->palette().color(QPalette::Window), darkBlue);
+        QCOMPARE(get<QWidget>(name)->palette().color(QPalette::WindowText), lightBlue);
     }
     for (const char *name : {"fraMain", "lblName", "lblBirthDay"})
-        QCOMPARE(get<QWidget>(name)->palette().color(QPalette::WindowText), kLightBlue);
+        QCOMPARE(get<QWidget>(name)->palette().color(QPalette::WindowText), lightBlue);
     QVERIFY(!get<QWidget>("lblName")->autoFillBackground());
     QVERIFY(!get<QWidget>("lblBirthDay")->autoFillBackground());
 
@@ -173,7 +175,7 @@ void MainWindowTest::coloursAndFonts()
         QCOMPARE(get<QWidget>(name)->font().pointSizeF(), 9.75);
     }
     QVERIFY(support::isArial(get<QWidget>("cmdGo")->font()));
-    QCOMPARE(get<QWidget>("cmdGo")->font().pointSizeF(), kDefaultPointSize);
+    QCOMPARE(get<QWidget>("cmdGo")->font().pointSizeF(), 8.0);
     QCOMPARE(QFontInfo(get<QWidget>("lblName")->font()).family(), QStringLiteral("Liberation Sans"));
 
     // Every caption fits the size it is given; the long name prompt to within a pixel.
@@ -563,10 +565,20 @@ void MainWindowTest::typingIntoDateListsChangesNothing()
     QCOMPARE(QApplication::focusWidget(), get<QWidget>("cmdGo"));
 }
 
+// The name field's own menu, as a right click opens it, in Russian.
 void MainWindowTest::russianStandardTexts()
 {
-    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Копировать"));
+    const std::unique_ptr<QMenu> menu(get<QLineEdit>("txtName")->createStandardContextMenu());
+    QStringList captions;
+    for (const QAction *action : menu->actions())
+        captions << action->text().section(u'\t', 0, 0);
+    QVERIFY2(captions.contains(QStringLiteral("&Копировать")) && captions.contains(QStringLiteral("В&ставить")),
+             qPrintable(captions.join(u' ')));
 }
 
-QTEST_MAIN(MainWindowTest)
+int main(int argc, char *argv[])
+{
+    return support::runSuite<MainWindowTest>(argc, argv);
+}
+
 #include "tst_frmMain.moc"

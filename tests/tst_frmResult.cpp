@@ -3,8 +3,6 @@
 
 #include "core/IntervalTimer.h"
 #include "core/Module1.h"
-#include "core/numbers.h"
-#include "core/platform.h"
 #include "tests/support.h"
 #include "windows/FittedLabel.h"
 #include "windows/frmMain.h"
@@ -15,8 +13,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <array>
 
 using support::child;
 
@@ -160,16 +161,16 @@ void ResultTest::results_data()
     QTest::addColumn<QString>("year");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<int>("readCode");
+    QTest::addColumn<QString>("reading"); // the first line of the reading "Прочитать" opens
 
-    QTest::newRow("Fate, 6 June 1965") << 0 << "" << "6" << "июня" << "1965" << "Число Судьбы = 6" << QStringList{"Число Судьбы человека, родившегося 6 июня 1965 года, вычисляется сложением цифр ", "6 + 6 + 1965 >>", "6 + 6 + 3 >>", "6"} << 16;
-    QTest::newRow("Fate, 29 December 1999") << 0 << "" << "29" << "декабря" << "1999" << "Число Судьбы = 6" << QStringList{"Число Судьбы человека, родившегося 29 декабря 1999 года, вычисляется сложением цифр ", "29 + 3 + 1999 >>", "2 + 3 + 1 >>", "6"} << 16;
+    QTest::newRow("Fate, 6 June 1965") << 0 << "" << "6" << "июня" << "1965" << "Число Судьбы = 6" << QStringList{"Число Судьбы человека, родившегося 6 июня 1965 года, вычисляется сложением цифр ", "6 + 6 + 1965 >>", "6 + 6 + 3 >>", "6"} << "ЧИСЛО СУДЬБЫ = 6";
+    QTest::newRow("Fate, 29 December 1999") << 0 << "" << "29" << "декабря" << "1999" << "Число Судьбы = 6" << QStringList{"Число Судьбы человека, родившегося 29 декабря 1999 года, вычисляется сложением цифр ", "29 + 3 + 1999 >>", "2 + 3 + 1 >>", "6"} << "ЧИСЛО СУДЬБЫ = 6";
     const QString rule = QStringLiteral("чисел, соответствующих");
-    QTest::newRow("Expression, Иван Петров") << 3 << "Иван Петров" << "" << "" << "" << "Число Выражения = 1" << QStringList{"Число Выражения вычисляется сложением " + rule + " всем буквам имени, в данном случае:", "Иван Петров >>", "иван петров >>", "1316862973 >>", "1"} << 41;
-    QTest::newRow("Heart's Desire, Иван Петров") << 1 << "Иван Петров" << "" << "" << "" << "Число Желаний Сердца = 6" << QStringList{"Число Желаний Сердца вычисляется сложением " + rule + " гласным буквам имени, в данном случае:", "Иван Петров >>", "иаео >>", "1167 >>", "6"} << 26;
-    QTest::newRow("Individuality, Иван Петров") << 2 << "Иван Петров" << "" << "" << "" << "Число Индивидуальности = 4" << QStringList{"Число Индивидуальности вычисляется сложением " + rule + " согласным буквам имени, в данном случае:", "Иван Петров >>", "внптрв >>", "368293 >>", "4"} << 34;
-    QTest::newRow("Heart's Desire, Пётр") << 1 << "Пётр" << "" << "" << "" << "Число Желаний Сердца = 7" << QStringList{"Число Желаний Сердца вычисляется сложением " + rule + " гласным буквам имени, в данном случае:", "Пётр >>", "ё >>", "7 >>", "7"} << 27;
-    QTest::newRow("254 characters, the longest name") << 3 << QString(254, u'А') << "" << "" << "" << "Число Выражения = 2" << QStringList{"Число Выражения вычисляется сложением " + rule + " всем буквам имени, в данном случае:", QString(254, u'А') + " >>", QString(254, u'а') + " >>", QString(254, u'1') + " >>", "2"} << 42; // 254 -> 11 -> 2
+    QTest::newRow("Expression, Иван Петров") << 3 << "Иван Петров" << "" << "" << "" << "Число Выражения = 1" << QStringList{"Число Выражения вычисляется сложением " + rule + " всем буквам имени, в данном случае:", "Иван Петров >>", "иван петров >>", "1316862973 >>", "1"} << "ЧИСЛО ВЫРАЖЕНИЯ = 1";
+    QTest::newRow("Heart's Desire, Иван Петров") << 1 << "Иван Петров" << "" << "" << "" << "Число Желаний Сердца = 6" << QStringList{"Число Желаний Сердца вычисляется сложением " + rule + " гласным буквам имени, в данном случае:", "Иван Петров >>", "иаео >>", "1167 >>", "6"} << "ЧИСЛО ЖЕЛАНИЙ СЕРДЦА = 6";
+    QTest::newRow("Individuality, Иван Петров") << 2 << "Иван Петров" << "" << "" << "" << "Число Индивидуальности = 4" << QStringList{"Число Индивидуальности вычисляется сложением " + rule + " согласным буквам имени, в данном случае:", "Иван Петров >>", "внптрв >>", "368293 >>", "4"} << "ЧИСЛО ИНДИВИДУАЛЬНОСТИ = 4";
+    QTest::newRow("Heart's Desire, Пётр") << 1 << "Пётр" << "" << "" << "" << "Число Желаний Сердца = 7" << QStringList{"Число Желаний Сердца вычисляется сложением " + rule + " гласным буквам имени, в данном случае:", "Пётр >>", "ё >>", "7 >>", "7"} << "ЧИСЛО ЖЕЛАНИЙ СЕРДЦА = 7";
+    QTest::newRow("254 characters, the longest name") << 3 << QString(254, u'А') << "" << "" << "" << "Число Выражения = 2" << QStringList{"Число Выражения вычисляется сложением " + rule + " всем буквам имени, в данном случае:", QString(254, u'А') + " >>", QString(254, u'а') + " >>", QString(254, u'1') + " >>", "2"} << "ЧИСЛО ВЫРАЖЕНИЯ = 2"; // 254 -> 11 -> 2
 }
 // clang-format on
 
@@ -193,8 +194,16 @@ void ResultTest::results()
         QCOMPARE(result->pos(), QPoint(210, 110));
         QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(result, "cmdRead"));
         QCOMPARE(get<IntervalTimer>("Timer2")->interval(), 0); // the pulse waits
+        QString reading;
+        support::whenModal(
+            [&](QWidget *window) {
+                reading = child<QPlainTextEdit>(window, "txtRead")->toPlainText().section(u'\n', 0, 0);
+                window->close();
+            },
+            result);
+        QTest::mouseClick(child<QPushButton>(result, "cmdRead"), Qt::LeftButton);
+        QTEST(reading, "reading");
     });
-    QTEST(int(Module1.ReadCode), "readCode");
     QCOMPARE(get<IntervalTimer>("Timer2")->interval(), 0); // and stays stopped after
 }
 
@@ -207,10 +216,10 @@ void ResultTest::resultWindowLook()
         QVERIFY(result->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!result->windowIcon().isNull());
         const std::vector<std::pair<const char *, QRect>> layout = {
-            {"lblRes", twipsRect(300, 240, 5175, 2055)},
-            {"lblRes2", twipsRect(240, 2220, 5235, 495)},
-            {"cmdBack", twipsRect(180, 2820, 1215, 375)},
-            {"cmdRead", twipsRect(4380, 2820, 1215, 375)},
+            {"lblRes", support::pixelRect(300, 240, 5175, 2055)},
+            {"lblRes2", support::pixelRect(240, 2220, 5235, 495)},
+            {"cmdBack", support::pixelRect(180, 2820, 1215, 375)},
+            {"cmdRead", support::pixelRect(4380, 2820, 1215, 375)},
         };
         for (const auto &[name, rect] : layout)
             QCOMPARE(child<QWidget>(result, name)->geometry(), rect);
@@ -219,8 +228,8 @@ void ResultTest::resultWindowLook()
         QVERIFY(support::isArial(res->font()));
         QCOMPARE(res->font().pointSizeF(), 12.0);
         QCOMPARE(res2->font().pointSizeF(), 18.0);
-        QCOMPARE(res->palette().color(QPalette::WindowText), kLightBlue);
-        QCOMPARE(res2->palette().color(QPalette::WindowText), kResultPurple);
+        QCOMPARE(res->palette().color(QPalette::WindowText), QColor(180, 215, 255));
+        QCOMPARE(res2->palette().color(QPalette::WindowText), QColor(140, 0, 140));
         QVERIFY(res->wordWrap());
         QCOMPARE(child<QPushButton>(result, "cmdBack")->text(), QStringLiteral("Назад"));
         QCOMPARE(child<QPushButton>(result, "cmdRead")->text(), QStringLiteral("Прочитать"));
@@ -341,9 +350,11 @@ void ResultTest::explanationContrast()
         QImage behind(result->size(), QImage::Format_RGB32);
         result->render(&behind, QPoint(), QRegion(), QWidget::DrawWindowBackground);
         auto *res = child<FittedLabel>(result, "lblRes");
+        const QColor lightBlue(180, 215, 255);
+        const QColor purple(140, 0, 140);
         QStringList figures;
         for (const QRect &line : res->lineRects()) {
-            const double contrast = support::lowestContrast(behind, line.translated(res->pos()), kLightBlue);
+            const double contrast = support::lowestContrast(behind, line.translated(res->pos()), lightBlue);
             figures << QString::number(contrast, 'f', 2);
             QVERIFY2(contrast >= 3.0, qPrintable(figures.join(' ')));
         }
@@ -351,7 +362,7 @@ void ResultTest::explanationContrast()
         const QFontMetrics metrics(caption->font());
         const QRect ink =
             metrics.tightBoundingRect(caption->text()).translated(caption->x(), caption->y() + metrics.ascent());
-        const double captionContrast = support::lowestContrast(behind, ink, kResultPurple);
+        const double captionContrast = support::lowestContrast(behind, ink, purple);
         qInfo("%s: lines %s; caption %.2f", QTest::currentDataTag(), qPrintable(figures.join(' ')), captionContrast);
         QVERIFY(captionContrast >= 3.0);                                      // large text
         QVERIFY(support::relativeLuminance(behind.pixelColor(0, 180)) > 0.8); // near white under the caption
@@ -456,12 +467,18 @@ void ResultTest::badNames()
         QVERIFY(!QApplication::activeModalWidget());
         return;
     }
-    const KindRow &row = kindRow(*kindOfOption(option));
-    lines.prepend(row.caption + QStringLiteral(" вычисляется сложением чисел, соответствующих ") + row.letterWord +
+    // The caption of each name number, and the letters it adds up.
+    const std::array<std::pair<QString, QString>, 4> kinds = {{{},
+                                                               {"Число Желаний Сердца", "гласным"},
+                                                               {"Число Индивидуальности", "согласным"},
+                                                               {"Число Выражения", "всем"}}};
+    const QString caption = kinds[static_cast<std::size_t>(option)].first;
+    const QString letters = kinds[static_cast<std::size_t>(option)].second;
+    lines.prepend(caption + QStringLiteral(" вычисляется сложением чисел, соответствующих ") + letters +
                   QStringLiteral(" буквам имени, в данном случае:"));
     calculateAndInspect([&](QWidget *result) {
         QCOMPARE(child<QLabel>(result, "lblRes")->text(), lines.join(QLatin1Char('\n')));
-        QCOMPARE(child<QLabel>(result, "lblRes2")->text(), row.caption + QStringLiteral(" = ") + lines.last());
+        QCOMPARE(child<QLabel>(result, "lblRes2")->text(), caption + QStringLiteral(" = ") + lines.last());
     });
 }
 
@@ -563,5 +580,9 @@ void ResultTest::typedDateTextWithoutPick()
     QTEST(field->currentText(), "prompt");
 }
 
-QTEST_MAIN(ResultTest)
+int main(int argc, char *argv[])
+{
+    return support::runSuite<ResultTest>(argc, argv);
+}
+
 #include "tst_frmResult.moc"

@@ -62,8 +62,11 @@ void HighDensityTest::backgroundAtDevicePixels()
 void HighDensityTest::iconAtDevicePixels_data()
 {
     QTest::addColumn<int>("size");
-    for (int size : {16, 24, 32, 48, 64})
-        QTest::addRow("%d", size) << size;
+    // The sizes whose double the icon also has.
+    const QList<int> sizes = {VESTAR_WINDOW_ICON_SIZES};
+    for (int size : sizes)
+        if (sizes.contains(size * 2))
+            QTest::addRow("%d", size) << size;
 }
 // clang-format on
 
@@ -112,9 +115,7 @@ void HighDensityTest::handPointerHotSpot()
 int main(int argc, char *argv[])
 {
     qputenv("QT_SCALE_FACTOR", "2");
-    QApplication app(argc, argv);
-    HighDensityTest test;
-    return QTest::qExec(&test, argc, argv);
+    return support::runSuite<HighDensityTest>(argc, argv);
 }
 
 #include "tst_hidpi.moc"

@@ -180,5 +180,9 @@ void SoakTest::everyWindowOpenedAndClosed()
 #endif
 }
 
-QTEST_MAIN(SoakTest)
+int main(int argc, char *argv[])
+{
+    return support::runSuite<SoakTest>(argc, argv);
+}
+
 #include "tst_soak.moc"

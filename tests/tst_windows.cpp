@@ -3,10 +3,8 @@
 
 #include "core/IntervalTimer.h"
 #include "core/Module1.h"
-#include "core/platform.h"
 #include "effects/effects.h"
 #include "tests/support.h"
-#include "windows/MessageBox.h"
 #include "windows/frmAbout.h"
 #include "windows/frmCompat.h"
 #include "windows/frmMain.h"
@@ -31,10 +29,8 @@ using support::child;
 
 namespace {
 
-QPoint pixelsFromTwips(int left, int top)
-{
-    return {twipsToPixels(left), twipsToPixels(top)};
-}
+// The address the build was configured with, straight from CMake: a published build sets its own.
+const QString kContactAddress = QStringLiteral(VESTAR_CONTACT_EMAIL);
 
 } // namespace
 
@@ -144,15 +140,26 @@ void WindowsTest::reading()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    QCOMPARE(window.pos(), pixelsFromTwips(1500 + offset, 900 + offset));
+    QCOMPARE(window.pos(), support::pixelPoint(1500 + offset, 900 + offset));
     const QString shown = child<QPlainTextEdit>(&window, "txtRead")->toPlainText();
     QVERIFY2(shown.startsWith(heading + "\n\n\t"), qPrintable(shown.left(60)));
     QVERIFY(!shown.contains('\r'));
     const bool fate = code > 10 && code < 20;
     QCOMPARE(child<QWidget>(&window, "cmdCompat")->isVisible(), fate);
-    QCOMPARE(int(Module1.CompatCode), fate ? code + 90 : 0);
     QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(&window, fate ? "cmdCompat" : "cmdBack"));
-    QCOMPARE(Module1.AnimTitle, caption); // the title the scroll reveals
+    QTRY_COMPARE(window.windowTitle(), caption);
+    if (!fate)
+        return;
+    // A Fate reading offers the compatibility of the same Fate Number.
+    QString compatibility;
+    support::whenModal(
+        [&](QWidget *compat) {
+            compatibility = child<QPlainTextEdit>(compat, "txtCompat")->toPlainText().section(u'\n', 0, 1);
+            compat->close();
+        },
+        &window);
+    QTest::mouseClick(child<QWidget>(&window, "cmdCompat"), Qt::LeftButton);
+    QCOMPARE(compatibility, QStringLiteral("ЧИСЛО СУДЬБЫ %1\nСОВМЕСТИМОСТЬ С ЧИСЛАМИ СУДЬБЫ").arg(code - 10));
 }
 
 void WindowsTest::readingLook()
@@ -163,16 +170,16 @@ void WindowsTest::readingLook()
     QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(!window.windowIcon().isNull());
     auto *text = child<QPlainTextEdit>(&window, "txtRead");
-    QCOMPARE(text->geometry(), twipsRect(180, 180, 5415, 2475));
-    QCOMPARE(child<QWidget>(&window, "cmdBack")->geometry(), twipsRect(180, 2820, 1275, 375));
-    QCOMPARE(child<QWidget>(&window, "cmdCompat")->geometry(), twipsRect(2580, 2820, 3015, 375));
+    QCOMPARE(text->geometry(), support::pixelRect(180, 180, 5415, 2475));
+    QCOMPARE(child<QWidget>(&window, "cmdBack")->geometry(), support::pixelRect(180, 2820, 1275, 375));
+    QCOMPARE(child<QWidget>(&window, "cmdCompat")->geometry(), support::pixelRect(2580, 2820, 3015, 375));
     QCOMPARE(child<QPushButton>(&window, "cmdCompat")->text(), QStringLiteral("Совместимость с другими числами"));
     QCOMPARE(child<QPushButton>(&window, "cmdBack")->text(), QStringLiteral("Назад"));
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QVERIFY(support::isArial(text->font()));
     QCOMPARE(text->font().pointSizeF(), 9.0);
-    QCOMPARE(text->palette().color(QPalette::Base), kTextBoxBackground);
+    QCOMPARE(text->palette().color(QPalette::Base), QColor(255, 255, 245));
     QVERIFY(!window.findChild<QLabel *>("picBackground")); // the window paints its picture itself
     QImage painted(window.size(), QImage::Format_RGB32);
     window.render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground);
@@ -221,12 +228,12 @@ void WindowsTest::compatibility()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(window.objectName(), QStringLiteral("frmCompat"));
     QCOMPARE(window.size(), QSize(384, 224));
-    QCOMPARE(window.pos(), pixelsFromTwips(1950, 1350));
+    QCOMPARE(window.pos(), support::pixelPoint(1950, 1350));
     auto *text = child<QPlainTextEdit>(&window, "txtCompat");
     QVERIFY(text->toPlainText().startsWith("ЧИСЛО СУДЬБЫ 6\nСОВМЕСТИМОСТЬ С ЧИСЛАМИ СУДЬБЫ\n\n1\t"));
     QVERIFY(text->isReadOnly());
-    QCOMPARE(text->geometry(), twipsRect(180, 180, 5415, 2475));
-    QCOMPARE(child<QWidget>(&window, "cmdBack")->geometry(), twipsRect(180, 2820, 1215, 375));
+    QCOMPARE(text->geometry(), support::pixelRect(180, 180, 5415, 2475));
+    QCOMPARE(child<QWidget>(&window, "cmdBack")->geometry(), support::pixelRect(180, 2820, 1215, 375));
     QTRY_COMPARE(QApplication::focusWidget(), text);
     QTRY_COMPARE(child<IntervalTimer>(&window, "Timer1")->interval(), 0);
     QCOMPARE(window.windowTitle(), QStringLiteral("Число Судьбы 6 - Совместимость"));
@@ -256,14 +263,13 @@ void WindowsTest::helpItems_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("code");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("mnuVibration") << "mnuVibration" << "О Вибрации Имени" << 2 << "ЧИСЛОВАЯ ВИБРАЦИЯ ИМЕНИ";
-    QTest::newRow("mnuFate") << "mnuFate" << "О Числе Судьбы" << 1 << "ВАША СУДЬБА";
-    QTest::newRow("mnuHeartWish") << "mnuHeartWish" << "О Числе Желаний Сердца" << 3 << "ПЛАН ГЛАСНЫХ - ЧИСЛО ЖЕЛАНИЙ СЕРДЦА";
-    QTest::newRow("mnuIndivid") << "mnuIndivid" << "О Числе Индивидуальности" << 4 << "ПЛАН СОГЛАСНЫХ - ВАША ИСТИННАЯ ИНДИВИДУАЛЬНОСТЬ";
-    QTest::newRow("mnuExpress") << "mnuExpress" << "О Числе Выражения" << 5 << "ЧИСЛО ВЫРАЖЕНИЯ";
-    QTest::newRow("mnuCompat") << "mnuCompat" << "О Совместимости Чисел" << 6 << "КАРТА ЛИЧНОЙ СОВМЕСТИМОСТИ НА ОСНОВЕ ЧИСЕЛ СУДЬБЫ";
+    QTest::newRow("mnuVibration") << "mnuVibration" << "О Вибрации Имени" << "ЧИСЛОВАЯ ВИБРАЦИЯ ИМЕНИ";
+    QTest::newRow("mnuFate") << "mnuFate" << "О Числе Судьбы" << "ВАША СУДЬБА";
+    QTest::newRow("mnuHeartWish") << "mnuHeartWish" << "О Числе Желаний Сердца" << "ПЛАН ГЛАСНЫХ - ЧИСЛО ЖЕЛАНИЙ СЕРДЦА";
+    QTest::newRow("mnuIndivid") << "mnuIndivid" << "О Числе Индивидуальности" << "ПЛАН СОГЛАСНЫХ - ВАША ИСТИННАЯ ИНДИВИДУАЛЬНОСТЬ";
+    QTest::newRow("mnuExpress") << "mnuExpress" << "О Числе Выражения" << "ЧИСЛО ВЫРАЖЕНИЯ";
+    QTest::newRow("mnuCompat") << "mnuCompat" << "О Совместимости Чисел" << "КАРТА ЛИЧНОЙ СОВМЕСТИМОСТИ НА ОСНОВЕ ЧИСЕЛ СУДЬБЫ";
 }
 // clang-format on
 
@@ -271,7 +277,6 @@ void WindowsTest::helpItems()
 {
     QFETCH(QString, item);
     QFETCH(QString, caption);
-    QFETCH(int, code);
     QFETCH(QString, heading);
     m_fx.window->move(150, 90);
     auto *pulse = get<IntervalTimer>("Timer2");
@@ -283,8 +288,6 @@ void WindowsTest::helpItems()
         QCOMPARE(pulse->interval(), 0);
         QTRY_COMPARE(window->windowTitle(), caption);
     });
-    QCOMPARE(int(Module1.ReadCode), code);
-    QCOMPARE(Module1.MainLeft, 150 * 15);
     QCOMPARE(pulse->interval(), 0);
 }
 
@@ -299,18 +302,17 @@ void WindowsTest::aboutWindow()
         QCOMPARE(window->size(), QSize(384, 224));
         auto *text = child<QLabel>(window, "Label1");
         auto *address = child<QLabel>(window, "Label4");
-        QCOMPARE(text->text(), QStringLiteral("*****************************\nVestar\nVersion 1.1\n"
+        QCOMPARE(text->text(), QStringLiteral("*****************************\nVestar\nVersion " VESTAR_VERSION "\n"
                                               "Год выпуска: 2026\nРазработчики «Вестаря»\n"
                                               "*****************************"));
-        QCOMPARE(text->palette().color(QPalette::WindowText), kAboutText);
+        QCOMPARE(text->palette().color(QPalette::WindowText), QColor(255, 255, 255));
         QCOMPARE(text->font().pointSizeF(), 15.75);
         QVERIFY(text->wordWrap());
         QVERIFY(text->alignment() & Qt::AlignHCenter);
-        QCOMPARE(text->geometry(), twipsRect(540, 180, 4575, 2055));
-        QCOMPARE(address->geometry(), twipsRect(1080, 2220, 3495, 375));
-        QCOMPARE(address->text(), frmAbout::contactAddress());
-        QVERIFY(address->text().contains('@'));
-        QCOMPARE(address->palette().color(QPalette::WindowText), kAddressBlue);
+        QCOMPARE(text->geometry(), support::pixelRect(540, 180, 4575, 2055));
+        QCOMPARE(address->geometry(), support::pixelRect(1080, 2220, 3495, 375));
+        QCOMPARE(address->text(), kContactAddress);
+        QCOMPARE(address->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(address->cursor().shape(), Qt::BitmapCursor);
         QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(window, "cmdBack"));
         QCOMPARE(get<IntervalTimer>("Timer2")->interval(), 0);
@@ -325,19 +327,21 @@ void WindowsTest::aboutHover()
     auto *address = child<QLabel>(&window, "Label4");
     const auto colour = [address] { return address->palette().color(QPalette::WindowText); };
     const auto over = [&window](const char *name) { return child<QWidget>(&window, name)->geometry().center(); };
+    const QColor blue(0, 0, 255);
+    const QColor red(255, 0, 0);
     const QPoint background(370, 205);
     QVERIFY(!window.childAt(background));
 
     QTest::mouseMove(window.windowHandle(), over("Label4"));
-    QTRY_COMPARE(colour(), kAddressRed);
+    QTRY_COMPARE(colour(), red);
     QTest::mouseMove(window.windowHandle(), over("Label1"));
     QTest::mouseMove(window.windowHandle(), over("cmdBack"));
     QTest::qWait(20);
-    QCOMPARE(colour(), kAddressRed); // text and button keep it red
+    QCOMPARE(colour(), red); // text and button keep it red
     QTest::mouseMove(window.windowHandle(), background);
-    QTRY_COMPARE(colour(), kAddressBlue);
+    QTRY_COMPARE(colour(), blue);
     QTest::mouseMove(window.windowHandle(), over("Label4"));
-    QTRY_COMPARE(colour(), kAddressRed);
+    QTRY_COMPARE(colour(), red);
 }
 
 void WindowsTest::aboutMailLink()
@@ -349,7 +353,7 @@ void WindowsTest::aboutMailLink()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(child<QWidget>(&window, "Label4"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("mailto");
-    QCOMPARE(catcher.urls, QList<QUrl>{QUrl("mailto:" + frmAbout::contactAddress())});
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("mailto:") + kContactAddress)});
     QVERIFY(window.isVisible()); // nothing else happens in the window
 }
 
@@ -387,7 +391,7 @@ void WindowsTest::aboutAddressFromKeyboard()
 
     QTest::keyClick(address, Qt::Key(key));
     QDesktopServices::unsetUrlHandler("mailto");
-    QCOMPARE(catcher.urls, QList<QUrl>{QUrl("mailto:" + frmAbout::contactAddress())});
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("mailto:") + kContactAddress)});
     QVERIFY(window.isVisible());
 }
 
@@ -456,10 +460,10 @@ void WindowsTest::aboutAccessibleTree()
     QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name), QStringLiteral("О программе"));
     QAccessibleInterface *text = support::accessibleControl(&window, "Label1");
     QVERIFY2(text, qPrintable(tree));
-    QVERIFY(text->text(QAccessible::Name).startsWith("Vestar\nVersion 1.1\n"));
+    QVERIFY(text->text(QAccessible::Name).startsWith("Vestar\nVersion " VESTAR_VERSION "\n"));
     QAccessibleInterface *address = support::accessibleControl(&window, "Label4");
     QVERIFY2(address, qPrintable(tree));
-    QCOMPARE(address->text(QAccessible::Name), frmAbout::contactAddress());
+    QCOMPARE(address->text(QAccessible::Name), kContactAddress);
     QVERIFY(address->state().focusable);
     QVERIFY2(support::accessibleControl(&window, "cmdBack"), qPrintable(tree));
     for (QAccessibleInterface *node : support::accessibleTree(&window)) {
@@ -517,8 +521,10 @@ void WindowsTest::messageBoxFitsItsTitle()
     });
     QTest::mouseClick(get<QWidget>("cmdGo"), Qt::LeftButton);
     QCOMPARE(shownTitle, title);
-    QCOMPARE(width, std::max(messageWidthForTitle(title), width));
-    QVERIFY2(width >= titleWidth + 100, qPrintable(QString("%1 for a title of %2").arg(width).arg(titleWidth)));
+    // Beside the title: the window menu, three buttons and the margins, six lines of the title font high.
+    const int least = titleWidth + 6 * QFontMetrics(titleFont).height();
+    QVERIFY2(width >= least,
+             qPrintable(QString("%1 for a title of %2, at least %3").arg(width).arg(titleWidth).arg(least)));
 }
 
 void WindowsTest::typicalRequest()
@@ -569,8 +575,6 @@ void WindowsTest::typicalRequest()
     QTest::mouseClick(get<QWidget>("cmdGo"), Qt::LeftButton);
     QCOMPARE(visited, (QStringList{"frmCompat", "frmRead", "frmResult"}));
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(int(Module1.ReadCode), 16);
-    QCOMPARE(int(Module1.CompatCode), 106);
 }
 
 // The whole path for each kind of number: the input, "Вычислить!", "Прочитать", and the reading it ends in.
@@ -628,5 +632,9 @@ void WindowsTest::readingOfEachKind()
     QCOMPARE(compatOffered, option == 0);
 }
 
-QTEST_MAIN(WindowsTest)
+int main(int argc, char *argv[])
+{
+    return support::runSuite<WindowsTest>(argc, argv);
+}
+
 #include "tst_windows.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/MessageBox.h"
 
+#include "windows/FixedSize.h"
 #include "windows/look.h"
 
 #include <QDialogButtonBox>
@@ -57,6 +58,7 @@ bool askMessage(QWidget *parent, const QString &message, const QString &title, c
     QMessageBox box(QMessageBox::NoIcon, title, message, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("msgBox"));
     box.setFont(arialFont());
+    keepFixedSize(&box);
     QPushButton *second = action.isEmpty() ? nullptr : box.addButton(action, QMessageBox::ActionRole);
     box.setEscapeButton(QMessageBox::Ok); // with two buttons Qt finds none, and Escape or the close box would not close
     leaveOutIconLabel(&box);

@@ -2,25 +2,25 @@
 #include "windows/SecondaryWindow.h"
 
 #include "core/texts.h"
-#include "windows/accessibility.h"
+#include "windows/FixedSize.h"
 #include "windows/look.h"
 
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace {
+
+constexpr qreal kReadingPointSize = 9;
+
+} // namespace
+
 SecondaryWindow::SecondaryWindow(QWidget *parent) : QDialog(parent)
 {
-    installAccessibility();
-    // The style caches renderings under keys that hold the palette, and each window's palette is new: no
-    // key is ever looked up again once its window has closed, and Qt 6.4's pixmap cache keeps every key it
-    // was given, evicted or not. Drawn uncached, each window leaves nothing behind.
-    QPixmapCache::setCacheLimit(0);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(applicationIcon());
+    keepFixedSize(this);
     setFont(arialFont());
 
     QPalette palette = this->palette();
@@ -46,6 +46,7 @@ void SecondaryWindow::closeOn(QPushButton *back)
 
 void SecondaryWindow::finishTextBox(QPlainTextEdit *box)
 {
+    box->setFont(arialFont(kReadingPointSize));
     box->setTabStopDistance(box->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 5);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, kTextBoxBackground);

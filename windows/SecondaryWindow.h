@@ -8,7 +8,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 // What the result, reading, compatibility and about windows share: a fixed border with only a close box,
-// the application icon, the window font, the white backdrop with the gradient picture, and a "Назад" that
+// the window font, the white backdrop with the gradient picture, and a "Назад" that
 // closes the window. Each is shown modally and discarded on close.
 class SecondaryWindow : public QDialog
 {

@@ -57,7 +57,7 @@ QString frmAbout::contactAddress()
 void frmAbout::Form_Load(const QWidget *mainWindow)
 {
     const QPoint main = positionInTwips(mainWindow);
-    moveToTwips(this, main.x() + kAboutOffset, main.y() + kAboutOffset);
+    moveBesideOpener(this, mainWindow, main, kAboutOffset);
     m_ui->Label1->setText(displayText(7));
     setSpokenText(m_ui->Label1, withoutDecoration(m_ui->Label1->text()));
     setTextColour(m_ui->Label1, kAboutText);

@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "windows/SecondaryWindow.h"
+#include "windows/TextWindow.h"
 
 #include <memory>
-
-class IntervalTimer;
 
 namespace Ui {
 class frmCompat;
 }
 
 // How the Fate Number of Module1.CompatCode goes with each of the nine Fate Numbers.
-class frmCompat : public SecondaryWindow
+class frmCompat : public TextWindow
 {
     Q_OBJECT
 
@@ -22,8 +20,6 @@ public:
 
 private:
     void Form_Load();
-    void Timer1_Timer();
 
     std::unique_ptr<Ui::frmCompat> m_ui;
-    IntervalTimer *Timer1 = nullptr;
 };

@@ -9,8 +9,8 @@
 #include "effects/ExposureGate.h"
 #include "effects/effects.h"
 #include "ui_frmMain.h"
+#include "windows/FixedSize.h"
 #include "windows/MessageBox.h"
-#include "windows/accessibility.h"
 #include "windows/frmAbout.h"
 #include "windows/frmRead.h"
 #include "windows/frmResult.h"
@@ -26,6 +26,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWindow>
 
 #include <algorithm>
@@ -54,6 +56,20 @@ void setColours(QWidget *widget, const QColor &text, const QColor &background = 
         widget->setAutoFillBackground(true);
     }
     widget->setPalette(palette);
+}
+
+// A style whose mark is larger than the form's leaves a caption less room: the option widens by what its caption
+// lacks, up to `right`.
+void widenForCaption(QRadioButton *option, int right)
+{
+    QStyleOptionButton styleOption;
+    styleOption.initFrom(option);
+    styleOption.text = option->text();
+    const QRect room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &styleOption, option);
+    constexpr int kSpare = 1; // the last letter's ink may reach past its advance
+    const int lacking = option->fontMetrics().horizontalAdvance(option->text()) + kSpare - room.width();
+    if (lacking > 0)
+        option->resize(std::min(option->width() + lacking, right - option->x()), option->height());
 }
 
 // Typed text must never insert an item, and picks one only when it is that item's text exactly (typedPick):
@@ -88,18 +104,21 @@ bool isNameCharacter(QChar c)
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::frmMain>())
 {
-    std::future<QList<QImage>> iconImages = decodeIconImagesAsync();
-    installAccessibility();
-    useArialEverywhere();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    keepFixedSize(this);
     setFont(arialFont());
     m_ui->setupUi(this);
     for (QWidget *input : {static_cast<QWidget *>(m_ui->txtName), static_cast<QWidget *>(m_ui->cmbDay),
-                           static_cast<QWidget *>(m_ui->cmbMon), static_cast<QWidget *>(m_ui->cmbYear)})
+                           static_cast<QWidget *>(m_ui->cmbMon), static_cast<QWidget *>(m_ui->cmbYear)}) {
         input->setFont(arialFont(kInputPointSize));
+        input->setPalette(formPalette()); // black on white, as the lists' items
+    }
     const std::array<QComboBox *, 3> lists = {m_ui->cmbDay, m_ui->cmbMon, m_ui->cmbYear};
+    QStyle *listStyle = dateListStyle(this);
     for (std::size_t i = 0; i < lists.size(); ++i) {
+        if (listStyle)
+            lists[i]->setStyle(listStyle);
         keepTypingOut(lists[i]);
         lists[i]->installEventFilter(this);
         lists[i]->setAccessibleName(kListPrompts[i]);
@@ -112,7 +131,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<U
 
     Option1 = new QButtonGroup(this);
     const std::array<QRadioButton *, 4> options = {m_ui->Option1_0, m_ui->Option1_1, m_ui->Option1_2, m_ui->Option1_3};
-    QStyle *focusMark = focusMarkStyle(this);
+    QStyle *focusMark = optionStyle(this);
     for (const NumberKind kind : kNumberKinds) {
         QRadioButton *option = options[static_cast<std::size_t>(kind)];
         option->setText(kindRow(kind).caption);
@@ -144,8 +163,6 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<U
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_ui->cmdGo->setFocus();
     Form_Load();
-    setApplicationIcon(iconImages.get());
-    setWindowIcon(applicationIcon());
 }
 
 frmMain::~frmMain() = default;
@@ -197,8 +214,11 @@ void frmMain::Form_Load()
     setColours(centralWidget(), kLightBlue, kWindowBlue);
     setColours(m_ui->fraMain, kLightBlue, kWindowBlue);
     setColours(m_ui->lblFR, palette().color(QPalette::WindowText), kWindowBlue);
-    for (QAbstractButton *option : Option1->buttons())
+    for (QAbstractButton *option : Option1->buttons()) {
+        option->setPalette(formPalette()); // white marks under a dark theme too
         setColours(option, kLightBlue, kWindowBlue);
+        widenForCaption(static_cast<QRadioButton *>(option), m_ui->cmdGo->x());
+    }
     setColours(m_ui->lblName, kLightBlue);
     setColours(m_ui->lblBirthDay, kLightBlue);
 

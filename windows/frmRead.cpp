@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frmRead.h"
 
-#include "core/IntervalTimer.h"
 #include "core/Module1.h"
 #include "core/numbers.h"
-#include "effects/ExposureGate.h"
-#include "effects/effects.h"
 #include "ui_frmRead.h"
 #include "windows/frmCompat.h"
 #include "windows/look.h"
@@ -13,14 +10,11 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-frmRead::frmRead(QWidget *parent) : SecondaryWindow(parent), m_ui(std::make_unique<Ui::frmRead>())
+frmRead::frmRead(QWidget *parent) : TextWindow(parent), m_ui(std::make_unique<Ui::frmRead>())
 {
     m_ui->setupUi(this);
-    finishTextBox(m_ui->txtRead);
-    closeOn(m_ui->cmdBack);
-    Timer1 = windowTimer("Timer1", this);
+    setUpText(m_ui->txtRead, m_ui->cmdBack);
     connect(m_ui->cmdCompat, &QPushButton::clicked, this, &frmRead::cmdCompat_Click);
-    connect(Timer1, &IntervalTimer::timeout, this, &frmRead::Timer1_Timer);
 
     Form_Load();
 }
@@ -40,10 +34,9 @@ void frmRead::Form_Load()
         m_ui->txtRead->setPlainText(displayText(m.ReadCode));
         // Said as the window opens, so that the text two Tabs away is known to be there.
         setAccessibleDescription(m_ui->txtRead->document()->firstBlock().text());
-        moveToTwips(this, m.MainLeft + meaning->offset, m.MainTop + meaning->offset);
+        moveBesideOpener(this, parentWidget(), {m.MainLeft, m.MainTop}, meaning->offset);
     }
-    startTitleScroll(Timer1, this, windowTitle());
-    claimFade(m_ui->txtRead);
+    startEffects();
     (m_ui->cmdCompat->isVisibleTo(this) ? m_ui->cmdCompat : m_ui->cmdBack)->setFocus();
 }
 
@@ -51,10 +44,4 @@ void frmRead::cmdCompat_Click()
 {
     frmCompat compat(this);
     compat.exec();
-}
-
-void frmRead::Timer1_Timer()
-{
-    ScrollTitleStep();
-    FadeTextStep();
 }

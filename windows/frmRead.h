@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "windows/SecondaryWindow.h"
+#include "windows/TextWindow.h"
 
 #include <memory>
-
-class IntervalTimer;
 
 namespace Ui {
 class frmRead;
 }
 
 // One text of the string table, chosen by Module1.ReadCode: a reading or a help text.
-class frmRead : public SecondaryWindow
+class frmRead : public TextWindow
 {
     Q_OBJECT
 
@@ -23,8 +21,6 @@ public:
 private:
     void Form_Load();
     void cmdCompat_Click();
-    void Timer1_Timer();
 
     std::unique_ptr<Ui::frmRead> m_ui;
-    IntervalTimer *Timer1 = nullptr;
 };

@@ -19,6 +19,8 @@ constexpr qreal kSmallestPointSize = 5;
 const QString kYields = QStringLiteral(" >>");
 // What a screen reader says for the arrow: read as symbols it is "больше больше".
 const QString kSpokenYields = QStringLiteral(" даёт");
+constexpr qreal kExplanationPointSize = 12;
+constexpr qreal kCaptionPointSize = 18;
 
 // The explanation as it is drawn, and as it is read aloud.
 struct Explanation
@@ -70,6 +72,8 @@ frmResult::frmResult(const ResultRequest &request, QWidget *parent)
     : SecondaryWindow(parent), m_ui(std::make_unique<Ui::frmResult>())
 {
     m_ui->setupUi(this);
+    m_ui->lblRes->setFont(arialFont(kExplanationPointSize));
+    m_ui->lblRes2->setFont(arialFont(kCaptionPointSize));
     closeOn(m_ui->cmdBack);
     Timer2 = windowTimer("Timer2", this);
     m_ui->cmdRead->setFocus();
@@ -84,7 +88,7 @@ frmResult::~frmResult() = default;
 void frmResult::Form_Load(const ResultRequest &request)
 {
     const SharedState &m = Module1;
-    moveToTwips(this, m.MainLeft + kResultOffset, m.MainTop + kResultOffset);
+    moveBesideOpener(this, parentWidget(), {m.MainLeft, m.MainTop}, kResultOffset);
     setTextColour(m_ui->lblRes, kLightBlue);
     setTextColour(m_ui->lblRes2, kResultPurple);
 
@@ -93,7 +97,7 @@ void frmResult::Form_Load(const ResultRequest &request)
         request.kind == NumberKind::Fate ? fateExplanation(request, m) : nameExplanation(request, m);
     m_ui->lblRes->setText(explanation.shown.join(kLineBreak));
     setSpokenText(m_ui->lblRes, explanation.spoken.join(kLineBreak));
-    m_ui->lblRes->shrinkToFit(m_ui->lblRes2->y() - m_ui->lblRes->y(), kSmallestPointSize);
+    m_ui->lblRes->shrinkToFit(m_ui->lblRes2->y() - m_ui->lblRes->y(), arialFont(kSmallestPointSize).pointSizeF());
     m_ui->lblRes2->setText(windowTitle());
     startTitleScroll(Timer2, this, windowTitle());
 }

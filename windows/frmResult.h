@@ -14,8 +14,8 @@ namespace Ui {
 class frmResult;
 }
 
-// What the result window explains: the kind of number just computed, and the main window's inputs as
-// they stood when "Вычислить!" was clicked (the lists' texts may differ from the items last picked).
+// What the result window explains: the kind of number just computed, and what the main window's day and
+// year lists and name field show when "Вычислить!" is clicked, which the explanation reads off the controls.
 struct ResultRequest
 {
     NumberKind kind;

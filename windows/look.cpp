@@ -5,24 +5,44 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QScreen>
+#include <QStyleFactory>
 #include <QStyleOption>
-#include <QTranslator>
 #include <QWidget>
 
-// Liberation Sans is Arial's metric twin on Linux; asking for it first spares the font database resolving
-// the missing "Arial" through its substitutions, which costs more than the rest of the start-up.
+#include <algorithm>
+#include <memory>
+
 QFont arialFont(qreal pointSize)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setPointSizeF(pointSize);
+    font.setFamilies(arialFamilies());
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    font.setPointSizeF(screen ? layoutPointSize(pointSize, screen->logicalDotsPerInchY()) : pointSize);
     return font;
+}
+
+qreal layoutPointSize(qreal formPointSize, qreal logicalDpi)
+{
+    constexpr qreal kLayoutDpi = 96;
+    return logicalDpi > 0 ? formPointSize * kLayoutDpi / logicalDpi : formPointSize;
+}
+
+QPalette formPalette()
+{
+    static const QPalette palette = [] {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QPalette light = fusion ? fusion->standardPalette() : QPalette(QColor(240, 240, 240));
+        light.setColor(QPalette::Base, Qt::white);
+        light.setColor(QPalette::Text, Qt::black);
+        return light;
+    }();
+    return palette;
 }
 
 void useArialEverywhere()
@@ -30,48 +50,31 @@ void useArialEverywhere()
     QApplication::setFont(arialFont(QApplication::font().pointSizeF()));
 }
 
-namespace {
-
-// Rendered from vestar.svg: loading the SVG engine at start-up would cost more than the window itself. The
-// two largest serve the title bar and the task bar at a device pixel ratio of 2.
-QList<QImage> decodeIconImages()
-{
-    QList<QImage> images;
-    for (int size : {16, 24, 32, 48, 64, 96, 128})
-        images.append(QImage(QStringLiteral(":/images/vestar-%1.png").arg(size)));
-    return images;
-}
-
-} // namespace
-
-std::future<QList<QImage>> decodeIconImagesAsync()
-{
-    return std::async(std::launch::async, decodeIconImages);
-}
-
-void setApplicationIcon(const QList<QImage> &images)
-{
-    QIcon icon;
-    for (const QImage &image : images)
-        icon.addPixmap(QPixmap::fromImage(image));
-    QApplication::setWindowIcon(icon);
-}
-
-QIcon applicationIcon()
-{
-    if (QApplication::windowIcon().isNull())
-        setApplicationIcon(decodeIconImages());
-    return QApplication::windowIcon();
-}
-
 QPoint positionInTwips(const QWidget *window)
 {
     return {pixelsToTwips(window->x()), pixelsToTwips(window->y())};
 }
 
-void moveToTwips(QWidget *window, int left, int top)
+void moveBesideOpener(QWidget *window, const QWidget *opener, QPoint origin, int offset)
 {
-    window->move(twipsToPixels(left), twipsToPixels(top));
+    const QPoint designed(twipsToPixels(origin.x() + offset), twipsToPixels(origin.y() + offset));
+    const QScreen *screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        window->move(designed);
+        return;
+    }
+    // Not yet shown, the window has no frame: it will get the one its opener has. Its position is the frame's.
+    QSize frame = window->size();
+    if (opener)
+        frame += opener->frameGeometry().size() - opener->geometry().size();
+    window->move(keptInside(screen->availableGeometry(), QRect(designed, frame)));
+}
+
+QPoint keptInside(const QRect &available, const QRect &frame)
+{
+    const int left = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+    const int top = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    return {left, top};
 }
 
 QPoint centredFramePosition(const QRect &screen, const QSize &frame)
@@ -103,6 +106,8 @@ namespace {
 class FocusMarkStyle : public QProxyStyle
 {
 public:
+    using QProxyStyle::QProxyStyle;
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
@@ -121,21 +126,76 @@ public:
     }
 };
 
+// The main window's option buttons as the form has them, light blue captions beside white marks on the dark blue,
+// whatever the style: some (Adwaita) draw the caption in the colour of text in a text box, and dark ones their
+// own dark marks. Fusion draws the mark from the palette's roles, which the form sets.
+class OptionStyle : public FocusMarkStyle
+{
+public:
+    OptionStyle(QStyle *base, QStyle *marks) : FocusMarkStyle(base), m_marks(marks) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_IndicatorRadioButton && m_marks)
+            m_marks->drawPrimitive(element, option, painter, widget);
+        else
+            FocusMarkStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    // The mark grows with the layout, not with a font DPI the interface is not scaled with: the form's option
+    // buttons overlap, and a larger mark would be covered by the next one.
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int value = FocusMarkStyle::pixelMetric(metric, option, widget);
+        if ((metric != PM_ExclusiveIndicatorWidth && metric != PM_ExclusiveIndicatorHeight) || (!option && !widget))
+            return value;
+        // Styles grow their metrics with the DPI of the option's font, never shrink them below their own size.
+        const qreal dpi = option ? option->fontMetrics.fontDpi() : widget->logicalDpiY();
+        return std::min(value, qRound(layoutPointSize(value, dpi)));
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        if (element != CE_RadioButtonLabel || !button || !button->icon.isNull()) {
+            FocusMarkStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        int alignment = visualAlignment(button->direction, Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextShowMnemonic;
+        if (!proxy()->styleHint(SH_UnderlineShortcut, button, widget))
+            alignment |= Qt::TextHideMnemonic;
+        proxy()->drawItemText(painter, button->rect, alignment, button->palette, button->state & State_Enabled,
+                              button->text, QPalette::WindowText);
+    }
+
+private:
+    std::unique_ptr<QStyle> m_marks;
+};
+
 } // namespace
 
-QStyle *focusMarkStyle(QObject *owner)
+QStyle *optionStyle(QObject *owner)
 {
-    auto *style = new FocusMarkStyle;
+    auto *style = new OptionStyle(QStyleFactory::create(QApplication::style()->name()),
+                                  QStyleFactory::create(QStringLiteral("Fusion")));
     style->setParent(owner);
     return style;
 }
 
-void installRussianTranslations(QCoreApplication *app)
+QStyle *dateListStyle(QObject *owner)
 {
-    auto *translator = new QTranslator(app);
-    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (style)
+        style->setParent(owner);
+    return style;
+}
+
+QStyle *focusMarkStyle(QObject *owner)
+{
+    // Over the application's style, whichever it is now, not only the one the command line or environment named.
+    auto *style = new FocusMarkStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(owner);
+    return style;
 }

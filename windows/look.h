@@ -4,17 +4,12 @@
 #include <QColor>
 #include <QCursor>
 #include <QFont>
-#include <QIcon>
-#include <QImage>
-#include <QList>
+#include <QPalette>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
-#include <future>
-
-class QCoreApplication;
 class QObject;
 class QStyle;
 class QWidget;
@@ -37,19 +32,25 @@ inline constexpr int kAboutOffset = 150;
 
 inline constexpr qreal kDefaultPointSize = 8;
 
-// Arial at any size, fractional ones included; a form names one family and whole points only.
+// Arial at a size of the forms, given in points at 96 dots per inch, fractional ones included (a form names
+// one family and whole points only). Its pixels follow the scale of the geometry: where the desktop sets a
+// font DPI that the interface does not scale with, the points are made smaller or larger by as much.
 QFont arialFont(qreal pointSize = kDefaultPointSize);
+// The points that give a form's size its pixels at 96 dots per inch of layout, at this screen's font DPI.
+qreal layoutPointSize(qreal formPointSize, qreal logicalDpi);
+// The light palette the forms are drawn in, whatever the desktop's: the base of every palette our controls
+// get, so that no role a style reads comes from a dark theme.
+QPalette formPalette();
 // Menus, message boxes and Qt's own texts in the family of the windows, at the desktop's size.
 void useArialEverywhere();
-// Decoding the icon's images, with the image plug-ins' first use, takes milliseconds: the main window
-// starts it on a side thread before it builds its controls and hands the images over when it is done.
-std::future<QList<QImage>> decodeIconImagesAsync();
-void setApplicationIcon(const QList<QImage> &images);
-// The application's icon, which the application holds: decoded here if nothing has set it yet.
-QIcon applicationIcon();
 
 QPoint positionInTwips(const QWidget *window);
-void moveToTwips(QWidget *window, int left, int top);
+// Opens a window `offset` twips right of and below `origin` (a position in twips), moved in just enough to lie
+// wholly inside the available area of the screen its opener is on. Every secondary window is placed so.
+void moveBesideOpener(QWidget *window, const QWidget *opener, QPoint origin, int offset);
+// Where a window whose frame (title bar and border included) is `frame` goes to lie inside `available`: moved
+// in just enough, and where it is larger, with its top left corner inside.
+QPoint keptInside(const QRect &available, const QRect &frame);
 // Where a window whose frame (title bar and border included) has this size goes to be centred on the screen.
 QPoint centredFramePosition(const QRect &screen, const QSize &frame);
 
@@ -64,6 +65,8 @@ QCursor handPointer(qreal devicePixelRatio, const QString &platform);
 // A style, owned by `owner`, for the controls whose focus mark must show on a dark background: it draws the
 // mark in the control's own text colour.
 QStyle *focusMarkStyle(QObject *owner);
-
-// Qt's own Russian texts for context menus and standard buttons.
-void installRussianTranslations(QCoreApplication *app);
+// The date lists' style, owned by `owner`: Fusion, whose field leaves the form's narrow lists room for their
+// longest items (the desktop styles' larger arrows cut "1900" to "900") and which draws from the palette.
+QStyle *dateListStyle(QObject *owner);
+// The same for the option buttons, which also keep the form's caption colour and white marks under any style.
+QStyle *optionStyle(QObject *owner);

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/FixedSize.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+constexpr Qt::WindowStates kLargeStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+class FixedSizeKeeper : public QObject
+{
+public:
+    explicit FixedSizeKeeper(QWidget *window) : QObject(window), m_window(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+            watchHandle();
+            break;
+        case QEvent::WindowStateChange:
+            if (m_window->windowState() & kLargeStates)
+                QMetaObject::invokeMethod(this, &FixedSizeKeeper::undoLargeState, Qt::QueuedConnection);
+            else if (event->spontaneous())
+                boundHandle();
+            break;
+        case QEvent::Resize:
+            if (event->spontaneous() && !(m_window->windowState() & kLargeStates) && isFixed() &&
+                m_window->size() != m_window->minimumSize())
+                QMetaObject::invokeMethod(this, &FixedSizeKeeper::undoResize, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool isFixed() const { return m_window->minimumSize() == m_window->maximumSize(); }
+
+    void watchHandle()
+    {
+        QWindow *handle = m_window->windowHandle();
+        if (!handle || handle == m_handle)
+            return;
+        m_handle = handle;
+        // Qt's Wayland title bar asks the window for the state directly, and the compositor's answer comes
+        // before any event reaches the widget: the size limit must be lifted as soon as it is asked.
+        connect(handle, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+            if ((state & kLargeStates) && onWayland() && m_handle)
+                m_handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        });
+    }
+
+    void boundHandle()
+    {
+        if (m_handle && onWayland())
+            m_handle->setMaximumSize(m_window->maximumSize());
+    }
+
+    void undoLargeState()
+    {
+        if (m_window->windowState() & kLargeStates)
+            m_window->setWindowState(m_window->windowState() & ~kLargeStates);
+        if (!onWayland() && isFixed() && m_window->size() != m_window->minimumSize())
+            m_window->resize(m_window->minimumSize());
+    }
+
+    void undoResize()
+    {
+        if (!(m_window->windowState() & kLargeStates) && isFixed() && m_window->size() != m_window->minimumSize())
+            m_window->resize(m_window->minimumSize());
+    }
+
+    QWidget *m_window;
+    QPointer<QWindow> m_handle;
+};
+
+} // namespace
+
+void keepFixedSize(QWidget *window)
+{
+    new FixedSizeKeeper(window);
+}

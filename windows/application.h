@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the whole process holds for the windows, set once, after the application is made and before the first
+// window: Qt's own texts in Russian, the windows' family for menus, message boxes and Qt's own texts, the icon
+// every window shows, and the pixmap cache as the windows need it. main() and the test fixtures call it.
+void setUpApplication();
