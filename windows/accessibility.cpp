@@ -59,7 +59,7 @@ public:
     {
         QAccessible::State state = m_qt->state();
         if (const auto *dialog = qobject_cast<const QDialog *>(object()))
-            state.modal = dialog->isModal() || dialog->windowModality() != Qt::NonModal;
+            state.modal = dialog->isModal();
         return state;
     }
 
