@@ -174,12 +174,18 @@ private:
     std::unique_ptr<QStyle> m_marks;
 };
 
+// A fresh instance of the application's style, whichever it is now, not only the one the command line or
+// environment named.
+QStyle *applicationStyleCopy()
+{
+    return QStyleFactory::create(QApplication::style()->name());
+}
+
 } // namespace
 
 QStyle *optionStyle(QObject *owner)
 {
-    auto *style = new OptionStyle(QStyleFactory::create(QApplication::style()->name()),
-                                  QStyleFactory::create(QStringLiteral("Fusion")));
+    auto *style = new OptionStyle(applicationStyleCopy(), QStyleFactory::create(QStringLiteral("Fusion")));
     style->setParent(owner);
     return style;
 }
@@ -194,8 +200,7 @@ QStyle *dateListStyle(QObject *owner)
 
 QStyle *focusMarkStyle(QObject *owner)
 {
-    // Over the application's style, whichever it is now, not only the one the command line or environment named.
-    auto *style = new FocusMarkStyle(QStyleFactory::create(QApplication::style()->name()));
+    auto *style = new FocusMarkStyle(applicationStyleCopy());
     style->setParent(owner);
     return style;
 }
