@@ -17,15 +17,6 @@ namespace {
 
 const char kSpokenProperty[] = "vestarSpokenText";
 
-// Qt 6.4's default textAtOffset() (QTextBoundaryFinder under it) never returns for a word or sentence at the
-// offset equal to the text's length: Orca asks just that on Ctrl+Left after typing, and the program hangs.
-// Seen in 6.4.2, as Debian 12 ships it; the text test shows whether another Qt still needs this.
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-constexpr bool kEndOfTextHangs = true;
-#else
-constexpr bool kEndOfTextHangs = false;
-#endif
-
 // Qt's interface of a widget with what it gets wrong, or leaves out, mended. Everything else is Qt's.
 class MendedInterface : public QAccessibleInterface, public QAccessibleTextInterface, public QAccessibleActionInterface
 {
@@ -160,8 +151,10 @@ public:
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
     {
         offset = resolve(offset);
-        // Past the last character there is no word or sentence, as there is no character.
-        if (kEndOfTextHangs && offset == characterCount() &&
+        // Past the last character there is no word or sentence, as there is no character. Answered here on any
+        // Qt: 6.4.2's default textAtOffset() (QTextBoundaryFinder under it) never returns for that offset, which
+        // Orca asks for on Ctrl+Left after typing, and no later Qt is known to have mended it.
+        if (offset == characterCount() &&
             (type == QAccessible::WordBoundary || type == QAccessible::SentenceBoundary)) {
             *start = *end = offset;
             return QString();
