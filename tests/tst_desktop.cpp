@@ -412,5 +412,9 @@ void DesktopTest::placedInsideScreen()
     }
 }
 
-QTEST_MAIN(DesktopTest)
+int main(int argc, char *argv[])
+{
+    return support::runSuite<DesktopTest>(argc, argv);
+}
+
 #include "tst_desktop.moc"

@@ -158,5 +158,9 @@ void FontDpiTest::pixelSizes()
     QCOMPARE(QFontInfo(widget->font()).pixelSize(), pixels);
 }
 
-QTEST_MAIN(FontDpiTest)
+int main(int argc, char *argv[])
+{
+    return support::runSuite<FontDpiTest>(argc, argv);
+}
+
 #include "tst_fontdpi.moc"
