@@ -41,7 +41,8 @@ qreal layoutPointSize(qreal formPointSize, qreal logicalDpi);
 // The light palette the forms are drawn in, whatever the desktop's: the base of every palette our controls
 // get, so that no role a style reads comes from a dark theme.
 QPalette formPalette();
-// Menus, message boxes and Qt's own texts in the family of the windows, at the desktop's size.
+// Menus, message boxes and Qt's own texts in the family of the windows, at the desktop's size taken as form
+// points: where the font DPI is not scaled with the interface, made smaller or larger as arialFont() makes them.
 void useArialEverywhere();
 
 QPoint positionInTwips(const QWidget *window);
