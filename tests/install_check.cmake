@@ -23,7 +23,7 @@ endif()
 
 # A PNG starts with its 8-byte signature and the IHDR chunk, whose width and height are 32-bit big-endian
 # numbers at bytes 16 and 20.
-foreach(size IN LISTS VESTAR_THEME_ICON_SIZES)
+foreach(size IN LISTS VESTAR_EXPECTED_ICON_SIZES)
     set(icon ${prefix}/${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
     file(READ ${icon} header LIMIT 24 HEX)
     string(SUBSTRING "${header}" 0 16 signature)

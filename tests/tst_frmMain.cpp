@@ -82,10 +82,8 @@ void MainWindowTest::startState()
     QCOMPARE(m_fx.window->centralWidget()->size(), QSize(384, 205));
     QCOMPARE(m_fx.window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
              Qt::WindowFlags());
-    QList<QSize> iconSizes;
-    for (int size : {VESTAR_WINDOW_ICON_SIZES})
-        iconSizes << QSize(size, size);
-    QCOMPARE(m_fx.window->windowIcon().availableSizes(), iconSizes);
+    QCOMPARE(m_fx.window->windowIcon().availableSizes(),
+             QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {96, 96}, {128, 128}}));
 
     for (const char *shown : {"fraMain", "Option1_0", "Option1_1", "Option1_2", "Option1_3", "cmdGo", "lblFR"})
         QVERIFY2(get<QWidget>(shown)->isVisible(), shown);

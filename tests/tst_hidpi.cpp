@@ -62,11 +62,8 @@ void HighDensityTest::backgroundAtDevicePixels()
 void HighDensityTest::iconAtDevicePixels_data()
 {
     QTest::addColumn<int>("size");
-    // The sizes whose double the icon also has.
-    const QList<int> sizes = {VESTAR_WINDOW_ICON_SIZES};
-    for (int size : sizes)
-        if (sizes.contains(size * 2))
-            QTest::addRow("%d", size) << size;
+    for (int size : {16, 24, 32, 48, 64}) // the sizes whose double the icon also has
+        QTest::addRow("%d", size) << size;
 }
 // clang-format on
 
