@@ -438,6 +438,7 @@ void AccessibilityTest::promptEnteredByTab_data()
     QTest::newRow("prompt, Delete") << "" << "" << "Delete" << "";
     QTest::newRow("prompt, Down") << "" << "" << "Down" << "1";
     QTest::newRow("prompt, End and then 1") << "" << "" << "End 1" << "День1";
+    QTest::newRow("prompt, a click before it and then 1") << "" << "" << "Click 1" << "1День";
     QTest::newRow("6 picked, 1 typed") << "6" << "6" << "1" << "1";
 }
 // clang-format on
@@ -478,7 +479,9 @@ void AccessibilityTest::promptEnteredByTab()
     const std::map<QString, Qt::Key> named = {
         {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}, {"Down", Qt::Key_Down}, {"End", Qt::Key_End}};
     for (const QString &part : keys.split(u' ')) {
-        if (const auto key = named.find(part); key != named.end())
+        if (part == "Click")
+            QTest::mouseClick(day->lineEdit(), Qt::LeftButton, {}, QPoint(1, day->lineEdit()->height() / 2));
+        else if (const auto key = named.find(part); key != named.end())
             QTest::keyClick(day, key->second);
         else
             support::typeText(day, part);
