@@ -438,6 +438,7 @@ void AccessibilityTest::promptEnteredByTab_data()
     QTest::newRow("prompt, Delete") << "" << "" << "Delete" << "";
     QTest::newRow("prompt, Down") << "" << "" << "Down" << "1";
     QTest::newRow("prompt, End and then 1") << "" << "" << "End 1" << "День1";
+    QTest::newRow("prompt, Left and then 1") << "" << "" << "Left 1" << "1День";
     QTest::newRow("prompt, a click before it and then 1") << "" << "" << "Click 1" << "1День";
     QTest::newRow("6 picked, 1 typed") << "6" << "6" << "1" << "1";
 }
@@ -476,8 +477,11 @@ void AccessibilityTest::promptEnteredByTab()
     QCOMPARE(reported, selected);
     QCOMPARE(day->lineEdit()->selectedText(), selected);
 
-    const std::map<QString, Qt::Key> named = {
-        {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}, {"Down", Qt::Key_Down}, {"End", Qt::Key_End}};
+    const std::map<QString, Qt::Key> named = {{"Backspace", Qt::Key_Backspace},
+                                              {"Delete", Qt::Key_Delete},
+                                              {"Down", Qt::Key_Down},
+                                              {"End", Qt::Key_End},
+                                              {"Left", Qt::Key_Left}};
     for (const QString &part : keys.split(u' ')) {
         if (part == "Click")
             QTest::mouseClick(day->lineEdit(), Qt::LeftButton, {}, QPoint(1, day->lineEdit()->height() / 2));

@@ -472,8 +472,13 @@ void frmMain::typeOverPrompt(QComboBox *list, const QString &prompt, QEvent *eve
         }
     }
     m_promptToReplace = nullptr;
-    if (replaces && list->currentIndex() < 0 && list->currentText() == prompt)
+    if (list->currentIndex() >= 0 || list->currentText() != prompt)
+        return;
+    if (replaces)
         list->clearEditText();
+    else if (event->type() == QEvent::KeyPress &&
+             static_cast<QKeyEvent *>(event)->matches(QKeySequence::MoveToPreviousChar))
+        list->lineEdit()->setCursorPosition(0); // Left from a selection goes to its start
 }
 
 // Text typed into a list that is exactly one of its items picks that item, as clicking it would; on Enter the
