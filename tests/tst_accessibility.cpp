@@ -24,6 +24,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -120,6 +121,9 @@ private slots:
     void popupPickMovesFocus();
     void typedPick_data();
     void typedPick();
+    void promptEnteredByTab_data();
+    void promptEnteredByTab();
+    void typedOverPromptPicksOnEnter();
     void resultSpokenText_data();
     void resultSpokenText();
     void readingDescription_data();
@@ -131,6 +135,8 @@ private slots:
 private:
     template <typename T> T *get(const char *name) { return m_fx.get<T>(name); }
     void chooseFate();
+    // Tab from the month list into the day list, as the keyboard reaches it.
+    bool tabIntoDay();
     // Clicks "Вычислить!" and returns the result window's explanation and caption.
     QStringList calculate();
 
@@ -150,6 +156,16 @@ void AccessibilityTest::cleanup()
 void AccessibilityTest::chooseFate()
 {
     QTest::mouseClick(get<QRadioButton>("Option1_0"), Qt::LeftButton);
+}
+
+bool AccessibilityTest::tabIntoDay()
+{
+    auto *month = get<QComboBox>("cmbMon");
+    month->setFocus();
+    if (!QTest::qWaitFor([month] { return QApplication::focusWidget() == month; }))
+        return false;
+    QTest::keyClick(month, Qt::Key_Tab);
+    return QTest::qWaitFor([this] { return QApplication::focusWidget() == get<QWidget>("cmbDay"); });
 }
 
 QStringList AccessibilityTest::calculate()
@@ -407,6 +423,94 @@ void AccessibilityTest::typedPick()
         return;
     }
     QCOMPARE(calculate(), result);
+}
+
+// clang-format off
+void AccessibilityTest::promptEnteredByTab_data()
+{
+    QTest::addColumn<QString>("picked"); // the day picked before, or none: the list shows "День"
+    QTest::addColumn<QString>("selected"); // what the field reports selected once Tab has entered it
+    QTest::addColumn<QString>("keys"); // typed, or one named key
+    QTest::addColumn<QString>("shown"); // the field's text afterwards
+    QTest::newRow("prompt, 1 typed") << "" << "" << "1" << "1";
+    QTest::newRow("prompt, 12 typed") << "" << "" << "12" << "12";
+    QTest::newRow("prompt, Backspace") << "" << "" << "Backspace" << "";
+    QTest::newRow("prompt, Delete") << "" << "" << "Delete" << "";
+    QTest::newRow("prompt, Down") << "" << "" << "Down" << "1";
+    QTest::newRow("prompt, End and then 1") << "" << "" << "End 1" << "День1";
+    QTest::newRow("prompt, Left and then 1") << "" << "" << "Left 1" << "1День";
+    QTest::newRow("prompt, a click before it and then 1") << "" << "" << "Click 1" << "1День";
+    QTest::newRow("6 picked, 1 typed") << "6" << "6" << "1" << "1";
+}
+// clang-format on
+
+// Entering the day list with Tab while it shows its prompt leaves the prompt unselected (a screen reader would
+// say it once more as the selection); a picked day is selected as before. Typing goes on as if the prompt were
+// selected: the first character or Backspace replaces it.
+void AccessibilityTest::promptEnteredByTab()
+{
+    QFETCH(QString, picked);
+    QFETCH(QString, selected);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    chooseFate();
+    auto *day = get<QComboBox>("cmbDay");
+    if (!picked.isEmpty())
+        QVERIFY(support::pick(day, picked));
+    QVERIFY(tabIntoDay());
+
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(day);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("День"));
+    QAccessibleInterface *field = list->focusChild();
+    QVERIFY(field);
+    QCOMPARE(field->object(), day->lineEdit());
+    QAccessibleTextInterface *text = field->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), picked.isEmpty() ? QStringLiteral("День") : picked);
+    QString reported;
+    for (int i = 0; i < text->selectionCount(); ++i) {
+        int start = -1;
+        int end = -1;
+        text->selection(i, &start, &end);
+        reported += text->text(start, end);
+    }
+    QCOMPARE(reported, selected);
+    QCOMPARE(day->lineEdit()->selectedText(), selected);
+
+    const std::map<QString, Qt::Key> named = {{"Backspace", Qt::Key_Backspace},
+                                              {"Delete", Qt::Key_Delete},
+                                              {"Down", Qt::Key_Down},
+                                              {"End", Qt::Key_End},
+                                              {"Left", Qt::Key_Left}};
+    for (const QString &part : keys.split(u' ')) {
+        if (part == "Click")
+            QTest::mouseClick(day->lineEdit(), Qt::LeftButton, {}, QPoint(1, day->lineEdit()->height() / 2));
+        else if (const auto key = named.find(part); key != named.end())
+            QTest::keyClick(day, key->second);
+        else
+            support::typeText(day, part);
+    }
+    QCOMPARE(day->currentText(), shown);
+    QCOMPARE(text->text(0, text->characterCount()), shown);
+}
+
+// "1" typed over the prompt is day 1, picked by Enter: the result's date line shows it.
+void AccessibilityTest::typedOverPromptPicksOnEnter()
+{
+    chooseFate();
+    auto *day = get<QComboBox>("cmbDay");
+    QVERIFY(support::pick(get<QComboBox>("cmbMon"), "июня"));
+    QVERIFY(support::pick(get<QComboBox>("cmbYear"), "1965"));
+    QVERIFY(tabIntoDay());
+    support::typeText(day, "1");
+    QCOMPARE(day->currentText(), QStringLiteral("1"));
+    QTest::keyClick(day, Qt::Key_Return);
+    QCOMPARE(day->currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), get<QWidget>("cmdGo"));
+    // 1: 1; июня: 6; 1965: 21 -> 3; 1 + 6 + 3 = 10 -> 1
+    QCOMPARE(calculate(),
+             (QStringList{"Число Судьбы человека, родившегося 1 июня 1965 года, вычисляется сложением цифр ",
+                          "1 + 6 + 1965 >>", "1 + 6 + 3 >>", "1", "Число Судьбы = 1"}));
 }
 
 // clang-format off

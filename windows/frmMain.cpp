@@ -18,9 +18,11 @@
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -121,6 +123,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<U
             lists[i]->setStyle(listStyle);
         keepTypingOut(lists[i]);
         lists[i]->installEventFilter(this);
+        lists[i]->lineEdit()->installEventFilter(this);
         lists[i]->setAccessibleName(kListPrompts[i]);
         // Orca speaks a label relation instead of the name: the heading comes after it, as the description.
         lists[i]->setAccessibleDescription(m_ui->lblBirthDay->text());
@@ -292,11 +295,19 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     for (const auto &[list, prompt] : datePrompts(*m_ui)) {
+        if (watched == list->lineEdit() && event->type() == QEvent::MouseButtonPress && m_promptToReplace == list)
+            m_promptToReplace = nullptr; // a click puts the cursor into the prompt
         if (watched != list)
             continue;
+        if (event->type() == QEvent::FocusIn && enterPromptUnselected(list, prompt, static_cast<QFocusEvent *>(event)))
+            return true;
         if (event->type() == QEvent::KeyPress && arrowThroughList(list, static_cast<QKeyEvent *>(event)))
             return true;
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
+            typeOverPrompt(list, prompt, event);
         if (event->type() == QEvent::FocusOut) {
+            if (m_promptToReplace == list)
+                m_promptToReplace = nullptr;
             typedPick(list, false);
             showPickedItem(list, prompt);
         }
@@ -414,6 +425,60 @@ bool frmMain::arrowThroughList(QComboBox *list, const QKeyEvent *key)
         runPickHandler(list, true);
     }
     return true;
+}
+
+// Entered by Tab, Shift+Tab or a shortcut, a line edit selects its text. The prompt is left unselected: a screen
+// reader would say it as the selection, then as the list's name, then as the field's text.
+bool frmMain::enterPromptUnselected(QComboBox *list, const QString &prompt, const QFocusEvent *focus)
+{
+    const Qt::FocusReason reason = focus->reason();
+    if (list->currentIndex() >= 0 || list->currentText() != prompt ||
+        (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason))
+        return false;
+    m_promptToReplace = list;
+    QFocusEvent unselected(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(list, &unselected);
+    return true;
+}
+
+// What would have replaced the selected prompt replaces the unselected one: a typed character, Backspace, Delete,
+// a paste or an input method's text. Any other key, as it would have ended the selection, leaves the prompt as
+// ordinary text.
+void frmMain::typeOverPrompt(QComboBox *list, const QString &prompt, QEvent *event)
+{
+    if (m_promptToReplace != list)
+        return;
+    bool replaces = false;
+    if (event->type() == QEvent::InputMethod) {
+        replaces = !static_cast<QInputMethodEvent *>(event)->commitString().isEmpty();
+    } else {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        switch (key->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_CapsLock:
+            return; // not yet a key that acts
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+            replaces = true;
+            break;
+        default:
+            replaces = key->matches(QKeySequence::Paste) ||
+                       (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+                        !key->text().isEmpty() && key->text().front().isPrint());
+        }
+    }
+    m_promptToReplace = nullptr;
+    if (list->currentIndex() >= 0 || list->currentText() != prompt)
+        return;
+    if (replaces)
+        list->clearEditText();
+    else if (event->type() == QEvent::KeyPress &&
+             static_cast<QKeyEvent *>(event)->matches(QKeySequence::MoveToPreviousChar))
+        list->lineEdit()->setCursorPosition(0); // Left from a selection goes to its start
 }
 
 // Text typed into a list that is exactly one of its items picks that item, as clicking it would; on Enter the

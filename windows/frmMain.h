@@ -8,6 +8,7 @@
 class IntervalTimer;
 class QButtonGroup;
 class QComboBox;
+class QFocusEvent;
 class QInputMethodEvent;
 class QKeyEvent;
 
@@ -39,6 +40,8 @@ private:
     void goOnToCalculate();
     void runPickHandler(QComboBox *list, bool keepFocus);
     bool arrowThroughList(QComboBox *list, const QKeyEvent *key);
+    bool enterPromptUnselected(QComboBox *list, const QString &prompt, const QFocusEvent *focus);
+    void typeOverPrompt(QComboBox *list, const QString &prompt, QEvent *event);
     void typedPick(QComboBox *list, bool moveFocus = true);
     void cmdGo_Click();
     void showHelp(quint8 readCode);
@@ -56,4 +59,7 @@ private:
     IntervalTimer *Timer2 = nullptr;
     bool m_framed = false;    // centred again with the frame the window system gave it
     bool m_keepFocus = false; // a pick that leaves the focus in its list
+    // The list entered from the keyboard while it shows its prompt, until a key or click acts on the prompt:
+    // the prompt is not selected there, but typing replaces it as if it were.
+    QComboBox *m_promptToReplace = nullptr;
 };
