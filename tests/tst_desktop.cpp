@@ -13,7 +13,9 @@
 #include "windows/look.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPalette>
@@ -24,6 +26,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <functional>
@@ -148,6 +151,7 @@ private slots:
     void keptInside();
     void placedInsideScreen_data();
     void placedInsideScreen();
+    void mailHandOverOutlivesItsWindow();
 
 private:
     support::MainFixture m_fx;
@@ -410,6 +414,42 @@ void DesktopTest::placedInsideScreen()
             QCOMPARE(shown->pos(), at + QPoint(offset / 15, offset / 15));
         }
     }
+}
+
+// xdg-open may wait for the mail program: closing the about window must neither end it nor leave a message.
+void DesktopTest::mailHandOverOutlivesItsWindow()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland")))
+        QSKIP("xdg-open takes the address on X11 and Wayland only");
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const QString marker = bin.filePath(QStringLiteral("handed-over"));
+    QFile script(bin.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nsleep 1\nprintf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" '" + marker.toUtf8() +
+                 "'\nexit 3\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ':' + path);
+    QVERIFY(m_fx.start());
+    QString address;
+    {
+        frmAbout about(m_fx.window.get());
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        auto *link = support::child<QLabel>(&about, "Label4");
+        address = link->text();
+        QTest::mouseClick(link, Qt::LeftButton);
+    }
+    qputenv("PATH", path);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
+    QFile handedOver(marker);
+    QVERIFY(handedOver.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(handedOver.readAll()), QStringLiteral("mailto:") + address);
+    QTest::qWait(200);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 int main(int argc, char *argv[])

@@ -7,6 +7,7 @@
 #include "windows/accessibility.h"
 #include "windows/look.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -107,17 +108,21 @@ void frmAbout::Label4_Click()
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     const QString platform = QGuiApplication::platformName();
     if (!xdgOpen.isEmpty() && (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))) {
-        auto *handOver = new QProcess(this);
-        connect(handOver, &QProcess::finished, this, [this, handOver](int code, QProcess::ExitStatus status) {
-            handOver->deleteLater();
+        // xdg-open may wait for the mail program: the process outlives this window, which only hears how it
+        // ended while it is open.
+        auto *handOver = new QProcess(qApp);
+        connect(handOver, &QProcess::finished, handOver, &QObject::deleteLater);
+        connect(handOver, &QProcess::errorOccurred, handOver, [handOver](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                handOver->deleteLater();
+        });
+        connect(handOver, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
             if (status != QProcess::NormalExit || code != 0)
                 noMailProgram();
         });
-        connect(handOver, &QProcess::errorOccurred, this, [this, handOver](QProcess::ProcessError error) {
-            if (error == QProcess::FailedToStart) {
-                handOver->deleteLater();
+        connect(handOver, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
                 noMailProgram();
-            }
         });
         handOver->start(xdgOpen, {mail.toString()});
         return;
