@@ -547,7 +547,7 @@ void WindowsTest::typicalRequest()
                 QCOMPARE(reading->pos(), QPoint(120, 100));
                 const QString reading16 = child<QPlainTextEdit>(reading, "txtRead")->toPlainText();
                 QVERIFY(reading16.startsWith("ЧИСЛО СУДЬБЫ = 6\n\n\t"));
-                QVERIFY(reading16.endsWith("\n\tСтульев, как всегда, не хватает."));
+                QVERIFY(reading16.endsWith(" Где в этом доме лежат тарелки, он давно знает и без Вас."));
                 QTRY_COMPARE(reading->windowTitle(), QStringLiteral("О Числе Судьбы 6"));
                 support::whenModal(
                     [&](QWidget *compat) {
@@ -555,7 +555,7 @@ void WindowsTest::typicalRequest()
                         QCOMPARE(compat->pos(), QPoint(130, 110));
                         const QString compat106 = child<QPlainTextEdit>(compat, "txtCompat")->toPlainText();
                         QVERIFY(compat106.startsWith("ЧИСЛО СУДЬБЫ 6\nСОВМЕСТИМОСТЬ С ЧИСЛАМИ СУДЬБЫ\n\n1\t"));
-                        QVERIFY(compat106.contains("кошка накормлена, а оторванная пуговица снова на месте"));
+                        QVERIFY(compat106.contains("\n\n1\tЕдиница уходит в семь утра, не заметив бутерброда"));
                         QTRY_COMPARE(compat->windowTitle(), QStringLiteral("Число Судьбы 6 - Совместимость"));
                         visited << compat->objectName();
                         QTest::mouseClick(child<QWidget>(compat, "cmdBack"), Qt::LeftButton);
