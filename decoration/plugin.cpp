@@ -23,7 +23,7 @@ public:
     bool handleMouse(QWaylandInputDevice *device, const QPointF &local, const QPointF &, Qt::MouseButtons buttons,
                      Qt::KeyboardModifiers) override
     {
-        const titlebar::Part part = titlebar::partAt(local, surfaceSize());
+        const titlebar::Part part = titlebar::partAt(local, m_surface);
         if (part == titlebar::Part::Content) {
             setMouseButtons(buttons);
             return false;
@@ -48,7 +48,7 @@ public:
     bool handleTouch(QWaylandInputDevice *device, const QPointF &local, const QPointF &, QEventPoint::State state,
                      Qt::KeyboardModifiers) override
     {
-        const titlebar::Part part = titlebar::partAt(local, surfaceSize());
+        const titlebar::Part part = titlebar::partAt(local, m_surface);
         if (part == titlebar::Part::Content)
             return false;
         if (part == titlebar::Part::Close) {
@@ -69,13 +69,14 @@ public:
 protected:
     void paint(QPaintDevice *device) override
     {
+        // The surface in its own units, bar and border included: the window's size scaled by QT_SCALE_FACTOR,
+        // which the margins are not.
+        m_surface = QSizeF(device->width(), device->height()) / device->devicePixelRatioF();
         QPainter painter(device);
-        titlebar::paint(painter, surfaceSize(), {window()->title(), window()->icon(), window()->isActive()});
+        titlebar::paint(painter, m_surface, {window()->title(), window()->icon(), window()->isActive()});
     }
 
 private:
-    QSizeF surfaceSize() const { return QSizeF(window()->size().grownBy(titlebar::margins())); }
-
     // Posted, as the window's own close would be: the window may go away with this decoration in it.
     void requestClose()
     {
@@ -83,6 +84,7 @@ private:
         QCoreApplication::postEvent(window(), new QCloseEvent);
     }
 
+    QSizeF m_surface;
     bool m_closePressed = false;
 };
 
