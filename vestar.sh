@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n fonts-liberation2 clang-format-14
     appstream desktop-file-utils dpkg-dev file man-db lintian # these six check the install and the Debian package
-    adwaita-qt6 weston qt6-wayland xvfb) # the desktops' style, Wayland and X11 the windows are tested on
+    adwaita-qt6 weston qt6-wayland qt6-wayland-dev xvfb) # the desktops' style, Wayland and X11 the windows are tested on
 
 install_missing() {
     local missing=() p

@@ -4,6 +4,7 @@
 // the windows placed inside the screen.
 
 #include "core/Module1.h"
+#include "decoration/TitleBar.h"
 #include "tests/support.h"
 #include "windows/MessageBox.h"
 #include "windows/frmAbout.h"
@@ -15,9 +16,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -152,6 +155,10 @@ private slots:
     void placedInsideScreen_data();
     void placedInsideScreen();
     void mailHandOverOutlivesItsWindow();
+    void titleBarParts_data();
+    void titleBarParts();
+    void titleBarDrawsCloseButtonOnly();
+    void ownTitleBarOnWayland();
 
 private:
     support::MainFixture m_fx;
@@ -427,8 +434,10 @@ void DesktopTest::mailHandOverOutlivesItsWindow()
     const QString marker = bin.filePath(QStringLiteral("handed-over"));
     QFile script(bin.filePath(QStringLiteral("xdg-open")));
     QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nsleep 1\nprintf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" '" + marker.toUtf8() +
-                 "'\nexit 3\n");
+    // It also tells whether our own title bars were asked of it: they exist in this program only.
+    script.write(
+        "#!/bin/sh\nsleep 1\nprintf '%s|%s' \"$1\" \"${QT_WAYLAND_DECORATION-}\" > \"$0.tmp\" && mv \"$0.tmp\" '" +
+        marker.toUtf8() + "'\nexit 3\n");
     script.close();
     QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QByteArray path = qgetenv("PATH");
@@ -447,9 +456,86 @@ void DesktopTest::mailHandOverOutlivesItsWindow()
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
     QFile handedOver(marker);
     QVERIFY(handedOver.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(handedOver.readAll()), QStringLiteral("mailto:") + address);
+    QCOMPARE(QString::fromUtf8(handedOver.readAll()), QStringLiteral("mailto:") + address + QLatin1Char('|'));
     QTest::qWait(200);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// The surface of a window of 384 x 224 under our bar: 28 pixels on top, one on the other sides.
+static const QSizeF kSurface(386, 253);
+
+void DesktopTest::titleBarParts_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<int>("part");
+    const int content = int(titlebar::Part::Content), close = int(titlebar::Part::Close),
+              bar = int(titlebar::Part::Bar);
+    QTest::newRow("the title") << QPointF(60, 14) << bar;
+    QTest::newRow("left of the close button") << QPointF(350, 14) << bar;
+    QTest::newRow("the close button's centre") << QPointF(371, 14) << close;
+    QTest::newRow("the close button's left edge") << QPointF(361, 14) << close;
+    QTest::newRow("the right border beside the button") << QPointF(385.5, 14) << bar;
+    QTest::newRow("the first row of the window") << QPointF(100, 28) << content;
+    QTest::newRow("the window's corner") << QPointF(1, 28) << content;
+    QTest::newRow("the left border") << QPointF(0.5, 100) << bar;
+    QTest::newRow("the bottom border") << QPointF(200, 252.5) << bar;
+    QTest::newRow("the middle of the window") << QPointF(193, 140) << content;
+}
+
+void DesktopTest::titleBarParts()
+{
+    QFETCH(QPointF, point);
+    QFETCH(int, part);
+    QCOMPARE(int(titlebar::partAt(point, kSurface)), part);
+}
+
+// The icon and the title on the left, one button on the right, and nothing between them that could be taken
+// for a minimise or maximise button.
+void DesktopTest::titleBarDrawsCloseButtonOnly()
+{
+    QImage surface(kSurface.toSize(), QImage::Format_ARGB32_Premultiplied);
+    surface.fill(Qt::transparent);
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    {
+        QPainter painter(&surface);
+        titlebar::paint(painter, kSurface, {QStringLiteral("Вестарь"), QIcon(icon), true});
+    }
+    const QColor background = surface.pixelColor(200, 4);
+    QVERIFY(background.alpha() == 255);
+    const auto inkColumns = [&](int from, int to) {
+        QList<int> columns;
+        for (int x = from; x < to; ++x)
+            for (int y = 3; y < 25; ++y)
+                if (surface.pixelColor(x, y) != background) {
+                    columns.append(x);
+                    break;
+                }
+        return columns;
+    };
+    QVERIFY2(!inkColumns(2, 22).isEmpty(), "no icon");
+    QVERIFY2(!inkColumns(28, 100).isEmpty(), "no title");
+    QVERIFY2(inkColumns(120, 362).isEmpty(), "something drawn between the title and the close button");
+    const QList<int> cross = inkColumns(362, 384);
+    QVERIFY2(!cross.isEmpty(), "no close button");
+    QVERIFY(cross.first() >= 364 && cross.last() <= 379);
+    // The window's own area is left to the window.
+    QCOMPARE(surface.pixelColor(193, 140), QColor(Qt::transparent));
+}
+
+// On Wayland every window gets our bar: its margins, not Qt's own bar's (3, 30, 3, 3).
+void DesktopTest::ownTitleBarOnWayland()
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        QSKIP("Qt draws the title bars on Wayland only");
+    QCOMPARE(qgetenv("QT_WAYLAND_DECORATION"), QByteArray("vestar"));
+    QVERIFY(!environmentForOtherPrograms().contains(QStringLiteral("QT_WAYLAND_DECORATION")));
+    QVERIFY(m_fx.start());
+    frmAbout about(m_fx.window.get());
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    for (QWidget *window : {static_cast<QWidget *>(m_fx.window.get()), static_cast<QWidget *>(&about)})
+        QTRY_COMPARE(window->windowHandle()->frameMargins(), QMargins(1, 28, 1, 1));
 }
 
 int main(int argc, char *argv[])

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QProcessEnvironment>
+
 // What the whole process holds for the windows, set once, after the application is made and before the first
 // window: Qt's own texts in Russian, the windows' family for menus, message boxes and Qt's own texts, the icon
-// every window shows, and the pixmap cache as the windows need it. main() and the test fixtures call it.
+// every window shows, the title bars of Wayland, and the pixmap cache as the windows need it. main() and the
+// test fixtures call it.
 void setUpApplication();
+// This process's environment less what it set for its own windows only.
+QProcessEnvironment environmentForOtherPrograms();

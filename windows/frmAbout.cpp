@@ -5,6 +5,7 @@
 #include "ui_frmAbout.h"
 #include "windows/MessageBox.h"
 #include "windows/accessibility.h"
+#include "windows/application.h"
 #include "windows/look.h"
 
 #include <QApplication>
@@ -124,6 +125,7 @@ void frmAbout::Label4_Click()
             if (error == QProcess::FailedToStart)
                 noMailProgram();
         });
+        handOver->setProcessEnvironment(environmentForOtherPrograms());
         handOver->start(xdgOpen, {mail.toString()});
         return;
     }
