@@ -547,7 +547,7 @@ void WindowsTest::typicalRequest()
                 QCOMPARE(reading->pos(), QPoint(120, 100));
                 const QString reading16 = child<QPlainTextEdit>(reading, "txtRead")->toPlainText();
                 QVERIFY(reading16.startsWith("ЧИСЛО СУДЬБЫ = 6\n\n\t"));
-                QVERIFY(reading16.endsWith(" Где в этом доме лежат тарелки, он давно знает и без Вас."));
+                QVERIFY(reading16.endsWith(" На третий день напоминаете ей о них уже Вы."));
                 QTRY_COMPARE(reading->windowTitle(), QStringLiteral("О Числе Судьбы 6"));
                 support::whenModal(
                     [&](QWidget *compat) {
