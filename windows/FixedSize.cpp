@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/FixedSize.h"
 
+#include "windows/application.h"
+
 #include <QEvent>
-#include <QGuiApplication>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -11,11 +12,6 @@
 namespace {
 
 constexpr Qt::WindowStates kLargeStates = Qt::WindowMaximized | Qt::WindowFullScreen;
-
-bool onWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
 
 class FixedSizeKeeper : public QObject
 {

@@ -40,8 +40,7 @@ const char kDecoration[] = "vestar";
 // which holds within one minor version only.
 void useOwnTitleBars()
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
-        qEnvironmentVariableIsSet(kDecorationVariable))
+    if (!onWayland() || qEnvironmentVariableIsSet(kDecorationVariable))
         return;
     const QVersionNumber qt = QLibraryInfo::version();
     if (qt.majorVersion() != QT_VERSION_MAJOR || qt.minorVersion() != QT_VERSION_MINOR)
@@ -61,6 +60,11 @@ void useOwnTitleBars()
 }
 
 } // namespace
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 QProcessEnvironment environmentForOtherPrograms()
 {

@@ -8,5 +8,7 @@
 // every window shows, the title bars of Wayland, and the pixmap cache as the windows need it. main() and the
 // test fixtures call it.
 void setUpApplication();
+// Whether the windows are on Qt's Wayland platform (any of its variants).
+bool onWayland();
 // This process's environment less what it set for its own windows only.
 QProcessEnvironment environmentForOtherPrograms();

@@ -107,8 +107,7 @@ void frmAbout::Label4_Click()
     // On a Linux desktop Qt hands the address to xdg-open and reports only that it started; whether a mail
     // program took it is told by xdg-open's exit status.
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    const QString platform = QGuiApplication::platformName();
-    if (!xdgOpen.isEmpty() && (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))) {
+    if (!xdgOpen.isEmpty() && (QGuiApplication::platformName() == QLatin1String("xcb") || onWayland())) {
         // xdg-open may wait for the mail program: the process outlives this window, which only hears how it
         // ended while it is open.
         auto *handOver = new QProcess(qApp);
