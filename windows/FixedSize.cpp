@@ -34,8 +34,7 @@ protected:
                 boundHandle();
             break;
         case QEvent::Resize:
-            if (event->spontaneous() && !(m_window->windowState() & kLargeStates) && isFixed() &&
-                m_window->size() != m_window->minimumSize())
+            if (event->spontaneous() && !(m_window->windowState() & kLargeStates) && offItsSize())
                 QMetaObject::invokeMethod(this, &FixedSizeKeeper::undoResize, Qt::QueuedConnection);
             break;
         default:
@@ -45,7 +44,11 @@ protected:
     }
 
 private:
-    bool isFixed() const { return m_window->minimumSize() == m_window->maximumSize(); }
+    // A window of one allowed size that has some other size.
+    bool offItsSize() const
+    {
+        return m_window->minimumSize() == m_window->maximumSize() && m_window->size() != m_window->minimumSize();
+    }
 
     void watchHandle()
     {
@@ -71,13 +74,13 @@ private:
     {
         if (m_window->windowState() & kLargeStates)
             m_window->setWindowState(m_window->windowState() & ~kLargeStates);
-        if (!onWayland() && isFixed() && m_window->size() != m_window->minimumSize())
+        if (!onWayland() && offItsSize())
             m_window->resize(m_window->minimumSize());
     }
 
     void undoResize()
     {
-        if (!(m_window->windowState() & kLargeStates) && isFixed() && m_window->size() != m_window->minimumSize())
+        if (!(m_window->windowState() & kLargeStates) && offItsSize())
             m_window->resize(m_window->minimumSize());
     }
 
