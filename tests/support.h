@@ -5,7 +5,11 @@
 
 #include "core/Module1.h"
 #include "windows/application.h"
+#include "windows/frmAbout.h"
+#include "windows/frmCompat.h"
 #include "windows/frmMain.h"
+#include "windows/frmRead.h"
+#include "windows/frmResult.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -242,6 +246,22 @@ inline QString describeTree(QWidget *window)
                      .arg(node->object() ? node->object()->objectName() : QString(), node->text(QAccessible::Name),
                           node->text(QAccessible::Description));
     return lines.join(u'\n');
+}
+
+// A secondary window by its name, opened from `opener` (the result window shows the Expression Number of
+// «Иван»; the reading and compatibility windows show Module1's codes); none for any other name.
+inline std::unique_ptr<QWidget> secondaryWindow(const QString &name, QWidget *opener)
+{
+    if (name == QLatin1String("frmResult"))
+        return std::make_unique<frmResult>(ResultRequest{NumberKind::Expression, {}, {}, QStringLiteral("Иван")},
+                                           opener);
+    if (name == QLatin1String("frmRead"))
+        return std::make_unique<frmRead>(opener);
+    if (name == QLatin1String("frmCompat"))
+        return std::make_unique<frmCompat>(opener);
+    if (name == QLatin1String("frmAbout"))
+        return std::make_unique<frmAbout>(opener);
+    return nullptr;
 }
 
 template <typename T> T *child(const QObject *parent, const char *name)

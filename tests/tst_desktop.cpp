@@ -218,16 +218,7 @@ void DesktopTest::fixedSize()
     QVERIFY(m_fx.start());
     Module1.ReadCode = 16;
     Module1.CompatCode = 106;
-    std::unique_ptr<QWidget> shown;
-    if (window == "frmResult")
-        shown = std::make_unique<frmResult>(ResultRequest{NumberKind::Expression, {}, {}, QStringLiteral("Иван")},
-                                            m_fx.window.get());
-    else if (window == "frmRead")
-        shown = std::make_unique<frmRead>(m_fx.window.get());
-    else if (window == "frmCompat")
-        shown = std::make_unique<frmCompat>(m_fx.window.get());
-    else if (window == "frmAbout")
-        shown = std::make_unique<frmAbout>(m_fx.window.get());
+    const std::unique_ptr<QWidget> shown = support::secondaryWindow(window, m_fx.window.get());
     QWidget *target = shown ? shown.get() : m_fx.window.get();
     target->show();
     QVERIFY(QTest::qWaitForWindowExposed(target));
@@ -396,16 +387,8 @@ void DesktopTest::placedInsideScreen()
         Module1.MainTop = main->y() * 15;
         Module1.ReadCode = 16;
         Module1.CompatCode = 106;
-        std::unique_ptr<QWidget> shown;
-        if (window == "frmResult")
-            shown = std::make_unique<frmResult>(ResultRequest{NumberKind::Expression, {}, {}, QStringLiteral("Иван")},
-                                                main);
-        else if (window == "frmRead")
-            shown = std::make_unique<frmRead>(main);
-        else if (window == "frmCompat")
-            shown = std::make_unique<frmCompat>(main);
-        else
-            shown = std::make_unique<frmAbout>(main);
+        const std::unique_ptr<QWidget> shown = support::secondaryWindow(window, main);
+        QVERIFY(shown);
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
         const QRect frame = shown->frameGeometry();

@@ -146,12 +146,7 @@ void FontDpiTest::pixelSizes()
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(int, pixels);
-    std::unique_ptr<QWidget> shown;
-    if (window == "frmResult")
-        shown = std::make_unique<frmResult>(ResultRequest{NumberKind::Expression, {}, {}, QStringLiteral("Иван")},
-                                            m_fx.window.get());
-    else if (window == "frmAbout")
-        shown = std::make_unique<frmAbout>(m_fx.window.get());
+    const std::unique_ptr<QWidget> shown = support::secondaryWindow(window, m_fx.window.get());
     QWidget *parent = shown ? shown.get() : m_fx.window.get();
     auto *widget = parent->findChild<QWidget *>(control);
     QVERIFY(widget);
